@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Window.h"
+
+#include <array>
+
+// Cells are numbered 1 to 16 row by row from the top left.
+constexpr int CellCount = 16;
+constexpr int BoardSide = 4;
+
+// The sixteen labels as they stood at one moment, cell 1 first.
+using Snapshot = std::array<CellLabel, CellCount>;
+
+// The cells a tile in Cell may slide to, in the order the move rule tries
+// them: above, left, right, below (which is ascending cell number). Empty for
+// a number off the board. A value, so the shuffle loop allocates nothing.
+struct NeighbourList
+{
+    std::array<int, 4> Cells{};
+    int Count = 0;
+
+    const int *begin() const { return Cells.data(); }
+    const int *end() const { return Cells.data() + Count; }
+};
+NeighbourList Neighbours(int Cell);
+
+// "1" to "15" for cells 1 to 15, the empty text for cell 16.
+CellLabel SolvedLabel(int Cell);
+
+// Slides the tile of Cell into the empty place when that is a neighbour;
+// otherwise, and for any number off the board, changes nothing.
+void MoveTile(int Cell);
+
+bool IsSolved();
+void SetSolvedArrangement();
+
+Snapshot TakeSnapshot();
+bool BoardEquals(const Snapshot &Shot);

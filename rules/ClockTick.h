@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The time field's text: the count of seconds followed by "c." ("125c.").
+std::string ElapsedText(std::int32_t Seconds);
+
+// One tick of the game clock: a solved board ends the game (clock stopped,
+// tiles disabled, nothing else touched); any other board counts a second.
+void ClockTick();

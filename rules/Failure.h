@@ -1,0 +1,11 @@
+#pragma once
+
+#include <stdexcept>
+
+// The one failure the rules raise. Its message is the text the user reads in
+// the error report, so it is written for the user.
+class EFailure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,103 @@
+#include "FakeWindow.h"
+
+#include <vector>
+
+TEST(Neighbours, FollowTheBoardEdgesInMoveOrder)
+{
+    const std::vector<std::vector<int>> Expected{
+        {2, 5},     {1, 3, 6},      {2, 4, 7},       {3, 8},
+        {1, 6, 9},  {2, 5, 7, 10},  {3, 6, 8, 11},   {4, 7, 12},
+        {5, 10, 13}, {6, 9, 11, 14}, {7, 10, 12, 15}, {8, 11, 16},
+        {9, 14},    {10, 13, 15},   {11, 14, 16},    {12, 15},
+    };
+    for (int Cell = 1; Cell <= CellCount; ++Cell) {
+        const NeighbourList List = Neighbours(Cell);
+        EXPECT_EQ(std::vector<int>(List.begin(), List.end()), Expected[Cell - 1]) << "cell " << Cell;
+    }
+    for (int OffBoard : {0, 17, -1})
+        EXPECT_EQ(Neighbours(OffBoard).Count, 0) << OffBoard;
+}
+
+TEST(SolvedLabel, IsTheCellNumberButForTheLastCell)
+{
+    EXPECT_EQ(SolvedLabel(1), "1");
+    EXPECT_EQ(SolvedLabel(15), "15");
+    EXPECT_EQ(SolvedLabel(16), "");
+}
+
+struct MoveCase
+{
+    const char *Name;
+    const char *Before;
+    int Cell;
+    const char *After;
+};
+
+void PrintTo(const MoveCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+class MoveTileTest : public RulesTest, public ::testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(MoveTileTest, MovesOnlyATileBesideTheEmptyPlace)
+{
+    Window.SetBoard(GetParam().Before);
+    MoveTile(GetParam().Cell);
+    EXPECT_EQ(Window.Board(), GetParam().After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, MoveTileTest,
+    ::testing::Values(
+        MoveCase{"AboveIntoEmpty", Solved, 12, "1 2 3 4/5 6 7 8/9 10 11 -/13 14 15 12"},
+        MoveCase{"LeftIntoEmpty", Solved, 15, "1 2 3 4/5 6 7 8/9 10 11 12/13 14 - 15"},
+        MoveCase{"DiagonalStays", Solved, 11, Solved},
+        MoveCase{"EmptyCellStays", Solved, 16, Solved},
+        MoveCase{"NoWrapFromRowEnd", "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5", 4, "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5"},
+        MoveCase{"RightIntoEmpty", "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5", 6, "1 2 3 4/6 - 7 8/9 10 11 12/13 14 15 5"},
+        MoveCase{"DownIntoEmpty", "- 2 3 4/1 6 7 8/9 10 11 12/13 14 15 5", 5, "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5"},
+        MoveCase{"NoSlideOfTwo", Solved, 8, Solved},
+        MoveCase{"CellZero", Solved, 0, Solved},
+        MoveCase{"CellSeventeen", Solved, 17, Solved},
+        MoveCase{"NegativeCell", Solved, -4, Solved}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(RulesTest, BlankLabelIsNotTheEmptyPlace)
+{
+    // Labels are text: a blank label is a tile, not the empty place.
+    Window.Captions[15] = " ";
+    MoveTile(12);
+    EXPECT_EQ(Window.Captions[11], "12");
+    EXPECT_FALSE(IsSolved());
+}
+
+TEST_F(RulesTest, IsSolvedOnlyInTheSolvedArrangement)
+{
+    EXPECT_TRUE(IsSolved());
+    MoveTile(15);
+    EXPECT_FALSE(IsSolved());
+    MoveTile(16);
+    EXPECT_TRUE(IsSolved());
+
+    Window.SetBoard("2 1 3 4/5 6 7 8/9 10 11 12/13 14 15 -");
+    EXPECT_FALSE(IsSolved());
+    Window.SetBoard("1 2 3 4/5 6 7 8/9 10 11 12/13 14 - 15");
+    EXPECT_FALSE(IsSolved());
+    Window.SetBoard(Solved);
+    Window.Captions[0] = "01"; // text, not numbers
+    EXPECT_FALSE(IsSolved());
+}
+
+TEST_F(RulesTest, SolvedArrangementAndSnapshots)
+{
+    Window.SetBoard("- 7 14 6/1 5 11 8/13 3 2 4/15 9 10 12");
+    const Snapshot Shuffled = TakeSnapshot();
+    EXPECT_TRUE(BoardEquals(Shuffled));
+
+    SetSolvedArrangement();
+    EXPECT_EQ(Window.Board(), Solved);
+    EXPECT_FALSE(BoardEquals(Shuffled));
+}

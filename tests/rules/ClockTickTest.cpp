@@ -1,0 +1,96 @@
+#include "FakeWindow.h"
+
+#include "ClockTick.h"
+#include "NewGame.h"
+
+TEST(ElapsedText, IsTheCountFollowedByCDot)
+{
+    EXPECT_EQ(ElapsedText(0), "0c.");
+    EXPECT_EQ(ElapsedText(1), "1c.");
+    EXPECT_EQ(ElapsedText(125), "125c."); // no minutes
+    EXPECT_EQ(ElapsedText(1000000), "1000000c.");
+}
+
+class ClockTickTest : public RulesTest
+{
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        HoldTime("14:05:37"); // leaves "1 2 3 4/5 6 11 7/9 10 - 8/13 14 15 12"
+        NewGame();
+    }
+    void Tick(int Count = 1)
+    {
+        for (int I = 0; I < Count; ++I)
+            ClockTick();
+    }
+    void Solve() { Window.SetBoard(Solved); }
+};
+
+TEST_F(ClockTickTest, CountsTicksWhileUnsolved)
+{
+    Tick(125);
+    EXPECT_EQ(Window.Seconds, 125);
+    EXPECT_EQ(Window.TimeText, "125c.");
+    EXPECT_TRUE(Window.TimerRunning);
+    EXPECT_TRUE(Window.AllEnabled(true));
+}
+
+TEST_F(ClockTickTest, SolvingTickStopsTheGameWithoutCounting)
+{
+    Tick(41);
+    Solve();
+    Tick();
+    EXPECT_EQ(Window.Seconds, 41);
+    EXPECT_EQ(Window.TimeText, "41c.");
+    EXPECT_FALSE(Window.TimerRunning);
+    EXPECT_TRUE(Window.AllEnabled(false));
+    EXPECT_EQ(Window.Board(), Solved);
+}
+
+TEST_F(ClockTickTest, SolvedBoardUndoneBeforeTheTickGoesUnnoticed)
+{
+    Tick(3);
+    Solve();
+    MoveTile(15);
+    Tick();
+    EXPECT_EQ(Window.TimeText, "4c.");
+    EXPECT_TRUE(Window.TimerRunning);
+    EXPECT_TRUE(Window.AllEnabled(true));
+}
+
+TEST_F(ClockTickTest, GameSolvedBeforeItsFirstTickKeepsTheOldTime)
+{
+    Solve();
+    Tick();
+    EXPECT_EQ(Window.TimeText, "0c.");
+    EXPECT_EQ(Window.Seconds, 0);
+    EXPECT_FALSE(Window.TimerRunning);
+}
+
+TEST_F(ClockTickTest, NewStartRestartsTheCountAtTheFirstTick)
+{
+    Tick(7);
+    NewGame();
+    EXPECT_EQ(Window.TimeText, "7c.");
+    Tick();
+    EXPECT_EQ(Window.TimeText, "1c.");
+}
+
+TEST_F(ClockTickTest, StartAfterAWinEnablesTheTilesAgain)
+{
+    Solve();
+    Tick();
+    ASSERT_TRUE(Window.AllEnabled(false));
+    NewGame();
+    EXPECT_TRUE(Window.AllEnabled(true));
+    EXPECT_TRUE(Window.TimerRunning);
+}
+
+TEST_F(ClockTickTest, AMillionTicksCountExactly)
+{
+    Tick(1000000);
+    EXPECT_EQ(Window.Seconds, 1000000);
+    EXPECT_EQ(Window.TimeText, "1000000c.");
+}

@@ -1,0 +1,203 @@
+#include "FakeWindow.h"
+
+#include "NewGame.h"
+
+#include <set>
+
+namespace {
+// Effective moves of the last START: every move writes two captions, and
+// the solved arrangement before them writes sixteen.
+int MovesMade(const FakeWindow &Window)
+{
+    return (Window.CaptionWrites - CellCount) / 2;
+}
+
+bool IsPermutationWithOneEmpty(const FakeWindow &Window)
+{
+    std::set<CellLabel> Labels(Window.Captions.begin(), Window.Captions.end());
+    std::set<CellLabel> Expected;
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        Expected.insert(SolvedLabel(Cell));
+    return Labels == Expected;
+}
+}
+
+TEST(ShuffleLengthOf, FollowsTheLevelTable)
+{
+    const int Expected[] = {0, 20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 0};
+    for (int Level = 0; Level <= LevelCount + 1; ++Level)
+        EXPECT_EQ(ShuffleLengthOf(Level), Expected[Level]) << "level " << Level;
+}
+
+class ShuffleLengthTest : public RulesTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ShuffleLengthTest, MakesExactlyTheLevelsEffectiveMoves)
+{
+    Window.CheckedLevel = GetParam();
+    HoldTime("13:27:41");
+    NewGame();
+    EXPECT_EQ(MovesMade(Window), ShuffleLengthOf(GetParam()));
+    EXPECT_TRUE(IsPermutationWithOneEmpty(Window));
+    EXPECT_TRUE(Window.TimerRunning);
+    EXPECT_TRUE(Window.AllEnabled(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(NewGame, ShuffleLengthTest, ::testing::Range(1, LevelCount + 1));
+
+TEST_F(RulesTest, NoLevelCheckedShufflesNothing)
+{
+    Window.CheckedLevel = 0;
+    NewGame();
+    EXPECT_EQ(Window.Board(), Solved);
+    EXPECT_TRUE(Window.TimerRunning);
+}
+
+struct HeldGame
+{
+    const char *Time;
+    int Level;
+    int Picks;
+    const char *Board;
+};
+
+void PrintTo(const HeldGame &Case, std::ostream *Out)
+{
+    *Out << Case.Time << " level " << Case.Level;
+}
+
+class HeldGameTest : public RulesTest, public ::testing::WithParamInterface<HeldGame>
+{
+};
+
+TEST_P(HeldGameTest, FirstStartOfARunIsDeterministic)
+{
+    HoldTime(GetParam().Time);
+    Window.CheckedLevel = GetParam().Level;
+    NewGame();
+    EXPECT_EQ(TimeReads, GetParam().Picks); // each pick reads the clock once
+    EXPECT_EQ(Window.Board(), GetParam().Board);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewGame, HeldGameTest,
+                         ::testing::Values(HeldGame{"00:20:15", 1, 130, "1 2 3 4/5 6 8 11/9 14 - 7/13 15 10 12"},
+                                           HeldGame{"00:20:15", 10, 466, "- 7 14 6/1 5 11 8/13 3 2 4/15 9 10 12"},
+                                           HeldGame{"14:05:37", 1, 84, "1 2 3 4/5 6 11 7/9 10 - 8/13 14 15 12"}));
+
+TEST_F(RulesTest, EveryShuffleEndsWithTwelveOrFifteenInTheLastCell)
+{
+    // One run of many games: the generator carries on from game to game.
+    int Games = 0;
+    for (int Hour = 0; Hour < 24; Hour += 5) {
+        for (int Second = 0; Second < 60; Second += 7) {
+            char Time[9];
+            std::snprintf(Time, sizeof Time, "%02d:31:%02d", Hour, Second);
+            HoldTime(Time);
+            Window.CheckedLevel = 1 + Games % LevelCount;
+            NewGame();
+            ++Games;
+            ASSERT_TRUE(Window.Captions[15] == "12" || Window.Captions[15] == "15") << Window.Board();
+            ASSERT_TRUE(IsPermutationWithOneEmpty(Window)) << Window.Board();
+            ASSERT_EQ(MovesMade(Window), ShuffleLengthOf(Window.CheckedLevel));
+            Window.CaptionWrites = 0;
+        }
+    }
+    EXPECT_NE(PickSeed, 0u);
+}
+
+TEST_F(RulesTest, SecondGameOfARunDiffersFromTheFirst)
+{
+    HoldTime("00:20:15");
+    NewGame();
+    const std::string First = Window.Board();
+    NewGame();
+    EXPECT_NE(Window.Board(), First);
+    PickSeed = 0;
+    NewGame();
+    EXPECT_EQ(Window.Board(), First);
+}
+
+TEST_F(RulesTest, StartDuringAGameKeepsTheOldTimeUntilTheFirstTick)
+{
+    Window.TimerRunning = true;
+    Window.Enabled.fill(true);
+    Window.Seconds = 41;
+    Window.TimeText = "41c.";
+    HoldTime("10:10:10");
+    NewGame();
+    EXPECT_EQ(Window.Seconds, 0);
+    EXPECT_EQ(Window.TimeText, "41c.");
+    EXPECT_TRUE(Window.TimerRunning);
+}
+
+TEST_F(RulesTest, StartFailingAtTheFirstPickLeavesASolvedBoardAndNoClock)
+{
+    Window.TimerRunning = true;
+    Window.Seconds = 12;
+    Window.TimeText = "12c.";
+    HoldTime("9:05:37");
+    try {
+        NewGame();
+        FAIL() << "START did not fail";
+    } catch (const EFailure &Failure) {
+        EXPECT_STREQ(Failure.what(), "'9:' is not a valid integer value");
+    }
+    EXPECT_EQ(Window.Board(), Solved);
+    EXPECT_TRUE(Window.AllEnabled(true));
+    EXPECT_EQ(Window.Seconds, 0);
+    EXPECT_EQ(Window.TimeText, "12c.");
+    EXPECT_FALSE(Window.TimerRunning);
+    EXPECT_EQ(PickSeed, 0u);
+
+    // The tiles still move, and a later START with a good clock works.
+    MoveTile(12);
+    EXPECT_EQ(Window.Captions[15], "12");
+    HoldTime("14:05:37");
+    NewGame();
+    EXPECT_EQ(Window.Board(), "1 2 3 4/5 6 11 7/9 10 - 8/13 14 15 12");
+    EXPECT_TRUE(Window.TimerRunning);
+}
+
+TEST_F(RulesTest, StartFailingMidShuffleLeavesTheBoardAsFarAsItGot)
+{
+    int Reads = 0;
+    SetTimeTextSource([&Reads] { return ++Reads < 40 ? "14:05:37" : "AM"; });
+    EXPECT_THROW(NewGame(), EFailure);
+    EXPECT_NE(Window.Board(), Solved);
+    EXPECT_TRUE(IsPermutationWithOneEmpty(Window));
+    EXPECT_GT(MovesMade(Window), 0);
+    EXPECT_LT(MovesMade(Window), ShuffleLengthOf(1));
+    EXPECT_TRUE(Window.AllEnabled(true));
+    EXPECT_FALSE(Window.TimerRunning);
+}
+
+TEST_F(RulesTest, NoTimerToBeHadLeavesAShuffledBoardWithoutAClock)
+{
+    Window.TimerAvailable = false;
+    HoldTime("14:05:37");
+    try {
+        NewGame();
+        FAIL() << "START did not fail";
+    } catch (const EFailure &Failure) {
+        EXPECT_STREQ(Failure.what(), "Not enough timers available");
+    }
+    EXPECT_EQ(Window.Board(), "1 2 3 4/5 6 11 7/9 10 - 8/13 14 15 12");
+    EXPECT_TRUE(Window.AllEnabled(true));
+    EXPECT_FALSE(Window.TimerRunning);
+
+    Window.TimerAvailable = true;
+    NewGame();
+    EXPECT_TRUE(Window.TimerRunning);
+}
+
+TEST_F(RulesTest, ShuffleLengthTakesTheLastCheckedLevel)
+{
+    // A window whose group lets two buttons stand checked.
+    struct TwoChecked : FakeWindow
+    {
+        bool RadioChecked(int Level) const override { return Level == 2 || Level == 7; }
+    } Window2;
+    BindWindow(&Window2);
+    EXPECT_EQ(ShuffleLength(), 60);
+}

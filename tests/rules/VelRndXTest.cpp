@@ -1,0 +1,130 @@
+#include "FakeWindow.h"
+
+#include <optional>
+
+struct Conversion
+{
+    std::string Piece;
+    std::optional<std::int32_t> Value; // nullopt: the piece does not convert
+};
+
+void PrintTo(const Conversion &Case, std::ostream *Out)
+{
+    *Out << "'" << Case.Piece << "'";
+}
+
+class StrToIntTest : public ::testing::TestWithParam<Conversion>
+{
+};
+
+TEST_P(StrToIntTest, ConvertsWholePiecesOnly)
+{
+    const Conversion &Case = GetParam();
+    if (Case.Value) {
+        EXPECT_EQ(StrToInt(Case.Piece), *Case.Value);
+        return;
+    }
+    try {
+        StrToInt(Case.Piece);
+        FAIL() << "'" << Case.Piece << "' converted";
+    } catch (const EFailure &Failure) {
+        EXPECT_EQ(std::string(Failure.what()), "'" + Case.Piece + "' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VelRndX, StrToIntTest,
+    ::testing::Values(
+        Conversion{"05", 5}, Conversion{"37", 37}, Conversion{"00", 0}, Conversion{" 7", 7},
+        Conversion{"  +3", 3}, Conversion{"-2", -2}, Conversion{"2147483647", 2147483647},
+        Conversion{"-2147483648", INT32_MIN}, Conversion{"0000000000012", 12},
+        Conversion{"", std::nullopt}, Conversion{" ", std::nullopt}, Conversion{"+", std::nullopt},
+        Conversion{"-", std::nullopt}, Conversion{"9:", std::nullopt}, Conversion{"37 ", std::nullopt},
+        Conversion{"AM", std::nullopt}, Conversion{"3 7", std::nullopt}, Conversion{"+-3", std::nullopt},
+        Conversion{"2147483648", std::nullopt}, Conversion{"-2147483649", std::nullopt},
+        Conversion{"99999999999999999999", std::nullopt}, Conversion{"\t5", std::nullopt},
+        Conversion{"$1F", std::nullopt}, Conversion{"0x1F", std::nullopt}, Conversion{"ДП", std::nullopt}));
+
+struct Stir
+{
+    std::string TimeText;
+    std::int32_t Count;
+};
+
+void PrintTo(const Stir &Case, std::ostream *Out)
+{
+    *Out << Case.TimeText;
+}
+
+class StirOfTest : public ::testing::TestWithParam<Stir>
+{
+};
+
+TEST_P(StirOfTest, IsHourTimesSecond)
+{
+    EXPECT_EQ(StirOf(GetParam().TimeText), GetParam().Count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VelRndX, StirOfTest,
+    ::testing::Values(Stir{"14:05:37", 518}, Stir{"00:20:15", 0}, Stir{"17:42:00", 0}, Stir{"23:59:59", 1357},
+                      Stir{"14.05.37", 518}, Stir{"14h05m37", 518}, Stir{"10:00:01", 10},
+                      // More than eight characters: the second piece runs on.
+                      Stir{"12:00:1234", 12 * 1234},
+                      // The product is 32 bits and wraps: 99 x 21700000 - 2^32.
+                      Stir{"99:00:21700000", -2146667296}));
+
+struct StirFailure
+{
+    std::string TimeText;
+    std::string Message;
+};
+
+void PrintTo(const StirFailure &Case, std::ostream *Out)
+{
+    *Out << "'" << Case.TimeText << "'";
+}
+
+class StirFailureTest : public ::testing::TestWithParam<StirFailure>
+{
+};
+
+TEST_P(StirFailureTest, NamesTheFirstPieceThatFails)
+{
+    try {
+        StirOf(GetParam().TimeText);
+        FAIL() << GetParam().TimeText << " gave a stir";
+    } catch (const EFailure &Failure) {
+        EXPECT_EQ(std::string(Failure.what()), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VelRndX, StirFailureTest,
+    ::testing::Values(
+        StirFailure{"9:05:37", "'9:' is not a valid integer value"},        // 24-hour clock without leading zero
+        StirFailure{"2:05:37 PM", "'2:' is not a valid integer value"},     // 12-hour, period after
+        StirFailure{"02:05:37 PM", "'37 PM' is not a valid integer value"}, // second piece fails alone
+        StirFailure{"AM 9:05:37", "'AM' is not a valid integer value"},     // period before: first piece named
+        StirFailure{"ДП 9:05:37", "'ДП' is not a valid integer value"},     // cut by characters, not bytes
+        StirFailure{"14:05", "'' is not a valid integer value"},
+        StirFailure{"", "'' is not a valid integer value"}));
+
+TEST(LocalTimeText, IsTheTwentyFourHourFormWithLeadingZero)
+{
+    const std::string Text = LocalTimeText();
+    ASSERT_EQ(Text.size(), 8u) << Text;
+    EXPECT_EQ(Text[2], ':');
+    EXPECT_EQ(Text[5], ':');
+    EXPECT_GE(StirOf(Text), 0);
+    EXPECT_LE(StirOf(Text), 23 * 59);
+}
+
+TEST_F(RulesTest, StirCountReadsTheInstalledSource)
+{
+    HoldTime("14:05:37");
+    EXPECT_EQ(StirCount(), 518);
+    EXPECT_EQ(TimeReads, 1);
+    SetTimeTextSource(nullptr);
+    EXPECT_LE(StirCount(), 23 * 59);
+}

@@ -1,0 +1,37 @@
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <exception>
+
+QString ApplicationTitle(const QString &ProgramPath)
+{
+    const QString Name = QFileInfo(ProgramPath).fileName().section(QLatin1Char('.'), 0, 0);
+    return Name.left(1) + Name.mid(1).toLower();
+}
+
+QString ReportText(const QString &Message)
+{
+    if (!Message.isEmpty() && Message.back() > QLatin1Char('.'))
+        return Message + QLatin1Char('.');
+    return Message;
+}
+
+void ShowErrorReport(const QString &Message)
+{
+    QMessageBox Report(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
+                       ReportText(Message), QMessageBox::Ok, QApplication::activeWindow());
+    Report.setWindowModality(Qt::ApplicationModal);
+    Report.exec();
+}
+
+void RunHandler(const std::function<void()> &Handler)
+{
+    try {
+        Handler();
+    } catch (const std::exception &Failure) {
+        ShowErrorReport(QString::fromStdString(Failure.what()));
+    }
+}

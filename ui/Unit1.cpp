@@ -1,0 +1,178 @@
+#include "Unit1.h"
+
+#include "Board.h"
+#include "ClockTick.h"
+#include "CompactRadioStyle.h"
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "NewGame.h"
+
+#include <QTimer>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *Parent)
+    : QMainWindow(Parent)
+    , Timer1(new QTimer(this))
+{
+    setupUi(this);
+    Tiles = {T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T16};
+    Levels = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+              RadioButton6, RadioButton7, RadioButton8, RadioButton9, RadioButton10};
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    // The field shows ticks, and a player holds it against a watch: the
+    // default coarse timer runs about 1 % slow.
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    // Handlers are wired here from one table, never by name: T1Click and its
+    // kin do not follow Qt's on_<object>_<signal> pattern.
+    const std::array<std::pair<TButton *, Handler>, 16> TileHandlers{{
+        {T1, &TForm1::T1Click},   {T2, &TForm1::T2Click},   {T3, &TForm1::T3Click},   {T4, &TForm1::T4Click},
+        {T5, &TForm1::T5Click},   {T6, &TForm1::T6Click},   {T7, &TForm1::T7Click},   {T8, &TForm1::T8Click},
+        {T9, &TForm1::T9Click},   {T10, &TForm1::T10Click}, {T11, &TForm1::T11Click}, {T12, &TForm1::T12Click},
+        {T13, &TForm1::T13Click}, {T14, &TForm1::T14Click}, {T15, &TForm1::T15Click}, {T16, &TForm1::T16Click},
+    }};
+    for (const auto &[Tile, Run] : TileHandlers)
+        Wire(Tile, &QPushButton::clicked, Run);
+    Wire(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+    Wire(N2, &QAction::triggered, &TForm1::N2Click);
+    Wire(N5, &QAction::triggered, &TForm1::N5Click);
+
+    ApplyLook();
+    KeepCheckedRadioTheTabStop();
+
+    Form1 = this;
+    BindWindow(this);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this) {
+        Form1 = nullptr;
+        BindWindow(nullptr);
+    }
+}
+
+template <typename Sender, typename Signal>
+void TForm1::Wire(Sender *Source, Signal Event, Handler Run)
+{
+    connect(Source, Event, this, [this, Run] { RunHandler([this, Run] { (this->*Run)(); }); });
+}
+
+void TForm1::ApplyLook()
+{
+    // Fonts and colours name the desktop's roles, which a .ui file cannot,
+    // and pixel heights, which it cannot either.
+    setFont(SansFont(11));
+    MainMenu1->setFont(font()); // so the three commands stand side by side in 205 pixels
+
+    QPalette Client = ClientArea->palette();
+    Client.setColor(QPalette::Window, Client.color(QPalette::Link)); // the desktop's hot-tracking colour
+    ClientArea->setPalette(Client);
+    ClientArea->setAutoFillBackground(true);
+
+    // Caption and level texts take the colour of a text field's background.
+    QPalette Group = GroupBox1->palette();
+    Group.setColor(QPalette::WindowText, Group.color(QPalette::Base));
+    GroupBox1->setPalette(Group);
+    QFont LevelFont = SansFont(11);
+    LevelFont.setUnderline(true);
+    auto *LevelStyle = new CompactRadioStyle;
+    LevelStyle->setParent(this);
+    for (QRadioButton *Level : Levels) {
+        Level->setFont(LevelFont);
+        Level->setStyle(LevelStyle);
+    }
+
+    QFont TileFont = SansFont(32);
+    TileFont.setBold(true);
+    for (TButton *Tile : Tiles)
+        Tile->setFont(TileFont);
+
+    Edit1->setFont(TimeFieldFont());
+
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Board.xpm")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The client area is what lies under the menu bar.
+    setFixedSize(205, 278 + MainMenu1->sizeHint().height());
+    move(74, 183);
+}
+
+void TForm1::KeepCheckedRadioTheTabStop()
+{
+    // Tab enters the level group only at its checked button; a click still
+    // focuses any of them, and the arrow keys move among them.
+    for (QRadioButton *Level : Levels) {
+        auto Follow = [Level](bool Checked) { Level->setFocusPolicy(Checked ? Qt::StrongFocus : Qt::ClickFocus); };
+        Follow(Level->isChecked());
+        connect(Level, &QRadioButton::toggled, Level, Follow);
+    }
+}
+
+CellLabel TForm1::TileCaption(int Cell) const
+{
+    return Tiles.at(Cell - 1)->text().toStdString();
+}
+
+void TForm1::SetTileCaption(int Cell, const CellLabel &Caption)
+{
+    Tiles.at(Cell - 1)->setText(QString::fromStdString(Caption));
+}
+
+bool TForm1::TileEnabled(int Cell) const
+{
+    return Tiles.at(Cell - 1)->isEnabled();
+}
+
+void TForm1::SetTileEnabled(int Cell, bool Enabled)
+{
+    Tiles.at(Cell - 1)->setEnabled(Enabled);
+}
+
+bool TForm1::RadioChecked(int Level) const
+{
+    return Levels.at(Level - 1)->isChecked();
+}
+
+void TForm1::SetTimeText(const std::string &Text)
+{
+    Edit1->setText(QString::fromStdString(Text));
+    // Show the leading digits; a text too long for the field is cut at the
+    // right rather than scrolled to its end.
+    Edit1->setCursorPosition(0);
+}
+
+bool TForm1::StartTimer()
+{
+    Timer1->start();
+    return Timer1->isActive();
+}
+
+void TForm1::StopTimer()
+{
+    Timer1->stop();
+}
+
+void TForm1::T1Click() { MoveTile(1); }
+void TForm1::T2Click() { MoveTile(2); }
+void TForm1::T3Click() { MoveTile(3); }
+void TForm1::T4Click() { MoveTile(4); }
+void TForm1::T5Click() { MoveTile(5); }
+void TForm1::T6Click() { MoveTile(6); }
+void TForm1::T7Click() { MoveTile(7); }
+void TForm1::T8Click() { MoveTile(8); }
+void TForm1::T9Click() { MoveTile(9); }
+void TForm1::T10Click() { MoveTile(10); }
+void TForm1::T11Click() { MoveTile(11); }
+void TForm1::T12Click() { MoveTile(12); }
+void TForm1::T13Click() { MoveTile(13); }
+void TForm1::T14Click() { MoveTile(14); }
+void TForm1::T15Click() { MoveTile(15); }
+void TForm1::T16Click() { MoveTile(16); }
+
+void TForm1::Timer1Timer() { ClockTick(); }
+void TForm1::N2Click() { close(); }
+void TForm1::N5Click() { NewGame(); }

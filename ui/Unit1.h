@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Window.h"
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QTimer;
+
+// The main window. Its tile captions are the board, its tile buttons' enabled
+// state says whether a game can be played, and Timer1 runs while one is.
+// It is the rules' window: every handler is one call into the rules.
+class TForm1 : public QMainWindow, public GameWindow, private Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *Parent = nullptr);
+    ~TForm1() override;
+
+    CellLabel TileCaption(int Cell) const override;
+    void SetTileCaption(int Cell, const CellLabel &Caption) override;
+    bool TileEnabled(int Cell) const override;
+    void SetTileEnabled(int Cell, bool Enabled) override;
+    bool RadioChecked(int Level) const override;
+    void SetTimeText(const std::string &Text) override;
+    bool StartTimer() override;
+    void StopTimer() override;
+
+private:
+    void T1Click();
+    void T2Click();
+    void T3Click();
+    void T4Click();
+    void T5Click();
+    void T6Click();
+    void T7Click();
+    void T8Click();
+    void T9Click();
+    void T10Click();
+    void T11Click();
+    void T12Click();
+    void T13Click();
+    void T14Click();
+    void T15Click();
+    void T16Click();
+    void Timer1Timer();
+    void N2Click();
+    void N5Click();
+
+    using Handler = void (TForm1::*)();
+    template <typename Sender, typename Signal>
+    void Wire(Sender *Source, Signal Event, Handler Run);
+    void ApplyLook();
+    void KeepCheckedRadioTheTabStop();
+
+    QTimer *Timer1;
+    std::array<TButton *, 16> Tiles;
+    std::array<QRadioButton *, 10> Levels;
+};
+
+// The one main window, while it exists.
+extern TForm1 *Form1;
