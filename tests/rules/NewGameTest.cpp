@@ -1,4 +1,4 @@
-#include "FakeWindow.h"
+#include "RulesTest.h"
 
 #include "NewGame.h"
 

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "Board.h"
-#include "Failure.h"
-#include "PickCell.h"
-#include "VelRndX.h"
 #include "Window.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -74,36 +69,6 @@ public:
         }
         return Rows;
     }
-};
-
-// A fresh bound fake, the generator at its start state and the local clock
-// back in place after each test.
-class RulesTest : public ::testing::Test
-{
-protected:
-    FakeWindow Window;
-
-    void SetUp() override
-    {
-        BindWindow(&Window);
-        PickSeed = 0;
-    }
-    void TearDown() override
-    {
-        BindWindow(nullptr);
-        SetTimeTextSource(nullptr);
-    }
-
-    // Holds the clock at one time text and counts how often it was read.
-    void HoldTime(const std::string &Text)
-    {
-        TimeReads = 0;
-        SetTimeTextSource([this, Text] {
-            ++TimeReads;
-            return Text;
-        });
-    }
-    int TimeReads = 0;
 };
 
 constexpr const char *Solved = "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 -";

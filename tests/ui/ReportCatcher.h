@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+// Waits for the application's error report to open, notes what it shows and
+// presses its OK button, so a test can run code that raises one.
+struct ReportCatcher
+{
+    bool Seen = false;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    Qt::WindowModality Modality = Qt::NonModal;
+
+    ReportCatcher() { Poll(); }
+
+private:
+    void Poll()
+    {
+        QTimer::singleShot(10, [this] {
+            auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!Box)
+                return Poll();
+            Seen = true;
+            Title = Box->windowTitle();
+            Text = Box->text();
+            Icon = Box->icon();
+            Buttons = Box->standardButtons();
+            Modality = Box->windowModality();
+            Box->button(QMessageBox::Ok)->click();
+        });
+    }
+};

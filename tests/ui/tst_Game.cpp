@@ -1,0 +1,207 @@
+#include "Board.h"
+#include "ErrorReport.h"
+#include "PickCell.h"
+#include "ReportCatcher.h"
+#include "Unit1.h"
+#include "VelRndX.h"
+
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+// The first START of a run with the clock held at 14:05:37, level 1:
+//  1  2  3  4
+//  5  6 11  7
+//  9 10  -  8
+// 13 14 15 12
+constexpr const char *HeldTime = "14:05:37";
+const std::vector<int> ClicksThatSolveIt{7, 8, 12, 16};
+
+// A main window whose desktop has no timer left to give.
+class TimerlessForm : public TForm1
+{
+public:
+    bool StartTimer() override { return false; }
+};
+}
+
+// Whole games through the real window: START from the menu bar, clicks on
+// the tiles, and ticks of Timer1 fired by the test rather than waited for.
+class TestGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startShufflesAndStartsTheClock();
+    void ticksCountSeconds();
+    void solvingByClicksEndsTheGameAtTheNextTick();
+    void levelChosenDuringAGameWaitsForTheNextStart();
+    void startThatCannotReadTheClockIsReported();
+    void startWithoutATimerIsReported();
+
+private:
+    void ChooseStart();
+    void Tick(int Count = 1);
+    QString TimeText() const { return Form->findChild<QLineEdit *>("Edit1")->text(); }
+    QTimer *Timer1() const { return Form->findChild<QTimer *>("Timer1"); }
+    QPushButton *Tile(int Cell) const { return Form->findChild<QPushButton *>(QStringLiteral("T%1").arg(Cell)); }
+    QString Board() const;
+    void Show(std::unique_ptr<TForm1> Window);
+
+    std::unique_ptr<TForm1> Form;
+};
+
+void TestGame::init()
+{
+    PickSeed = 0;
+    SetTimeTextSource([] { return std::string(HeldTime); });
+    Show(std::make_unique<TForm1>());
+}
+
+void TestGame::cleanup()
+{
+    Form.reset();
+    SetTimeTextSource(nullptr);
+}
+
+void TestGame::Show(std::unique_ptr<TForm1> Window)
+{
+    Form = std::move(Window);
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+}
+
+void TestGame::ChooseStart()
+{
+    auto *Bar = Form->findChild<QMenuBar *>("MainMenu1");
+    QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(Form->findChild<QAction *>("N5")).center());
+}
+
+void TestGame::Tick(int Count)
+{
+    for (int I = 0; I < Count; ++I)
+        QMetaObject::invokeMethod(Timer1(), "timeout");
+}
+
+QString TestGame::Board() const
+{
+    QStringList Cells;
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        Cells << (Tile(Cell)->text().isEmpty() ? QStringLiteral("-") : Tile(Cell)->text());
+    return Cells.join(QLatin1Char(' '));
+}
+
+void TestGame::startShufflesAndStartsTheClock()
+{
+    ChooseStart();
+    QCOMPARE(Board(), QStringLiteral("1 2 3 4 5 6 11 7 9 10 - 8 13 14 15 12"));
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        QVERIFY(Tile(Cell)->isEnabled());
+    QVERIFY(Timer1()->isActive());
+    QCOMPARE(Timer1()->interval(), 1000);
+    QCOMPARE(Timer1()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(TimeText(), QStringLiteral("0c."));
+    QCOMPARE(Form->Seconds, 0);
+}
+
+void TestGame::ticksCountSeconds()
+{
+    ChooseStart();
+    Tick(125);
+    QCOMPARE(TimeText(), QStringLiteral("125c."));
+    QCOMPARE(Form->Seconds, 125);
+
+    // A new START zeroes the count but leaves the old text until its first tick.
+    ChooseStart();
+    QCOMPARE(Form->Seconds, 0);
+    QCOMPARE(TimeText(), QStringLiteral("125c."));
+    Tick();
+    QCOMPARE(TimeText(), QStringLiteral("1c."));
+}
+
+void TestGame::solvingByClicksEndsTheGameAtTheNextTick()
+{
+    ChooseStart();
+    Tick(41);
+    for (int Cell : ClicksThatSolveIt)
+        QTest::mouseClick(Tile(Cell), Qt::LeftButton);
+    QVERIFY(IsSolved());
+    QVERIFY(Timer1()->isActive()); // moves never end the game themselves
+
+    Tick();
+    QVERIFY(!Timer1()->isActive());
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        QVERIFY(!Tile(Cell)->isEnabled());
+    QCOMPARE(TimeText(), QStringLiteral("41c."));
+
+    QTest::mouseClick(Tile(12), Qt::LeftButton);
+    QVERIFY(IsSolved());
+
+    ChooseStart();
+    QVERIFY(Tile(1)->isEnabled());
+    QVERIFY(Timer1()->isActive());
+}
+
+void TestGame::levelChosenDuringAGameWaitsForTheNextStart()
+{
+    ChooseStart();
+    const QString Shuffled = Board();
+    QTest::mouseClick(Form->findChild<QRadioButton *>("RadioButton10"), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(Form->RadioChecked(10));
+    QCOMPARE(Board(), Shuffled);
+    QVERIFY(Timer1()->isActive());
+
+    PickSeed = 0;
+    SetTimeTextSource([] { return std::string("00:20:15"); });
+    ChooseStart();
+    QCOMPARE(Board(), QStringLiteral("- 7 14 6 1 5 11 8 13 3 2 4 15 9 10 12"));
+}
+
+void TestGame::startThatCannotReadTheClockIsReported()
+{
+    ChooseStart();
+    Tick(12);
+    SetTimeTextSource([] { return std::string("9:05:37"); });
+    {
+        ReportCatcher Report;
+        ChooseStart();
+        QTRY_VERIFY(Report.Seen);
+        QCOMPARE(Report.Title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(Report.Text, QStringLiteral("'9:' is not a valid integer value."));
+    }
+    QVERIFY(IsSolved());
+    QVERIFY(Tile(1)->isEnabled() && Tile(16)->isEnabled());
+    QVERIFY(!Timer1()->isActive());
+    QCOMPARE(Form->Seconds, 0);
+    QCOMPARE(TimeText(), QStringLiteral("12c."));
+
+    SetTimeTextSource([] { return std::string(HeldTime); });
+    ChooseStart();
+    QVERIFY(Timer1()->isActive());
+    QVERIFY(!IsSolved());
+}
+
+void TestGame::startWithoutATimerIsReported()
+{
+    Show(std::make_unique<TimerlessForm>());
+    {
+        ReportCatcher Report;
+        ChooseStart();
+        QTRY_VERIFY(Report.Seen);
+        QCOMPARE(Report.Text, QStringLiteral("Not enough timers available."));
+    }
+    QCOMPARE(Board(), QStringLiteral("1 2 3 4 5 6 11 7 9 10 - 8 13 14 15 12"));
+    QVERIFY(Tile(1)->isEnabled());
+    QVERIFY(!Timer1()->isActive());
+}
+
+QTEST_MAIN(TestGame)
+#include "tst_Game.moc"
