@@ -9,6 +9,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fifteen puzzle with ten levels and a cloc
 set(CPACK_PACKAGE_DESCRIPTION "A small desktop window with a four-by-four board of fifteen numbered tiles. \
 Choose a level and start: the tiles are shuffled and the clock runs until they stand in order again.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vel soft <vel@example.org>")
