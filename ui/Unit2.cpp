@@ -45,13 +45,13 @@ void TAboutBox::ApplyLook()
     setPalette(Ground);
     setAutoFillBackground(true);
 
-    // White on navy: the desktop's text-field background colour.
     QFont LabelFont = SansFont(11);
     LabelFont.setBold(true);
     // Copyright has no place in the layout; it stands top right, above the
     // date, where it overlaps nothing.
     for (QLabel *Label : {ProductName, Version, Copyright, Comments, Label1, Label2, Label3}) {
         Label->setFont(LabelFont);
+        // The desktop's text-field background colour: white on the navy ground.
         QPalette Text = Label->palette();
         Text.setColor(QPalette::WindowText, Text.color(QPalette::Base));
         Label->setPalette(Text);
