@@ -1,11 +1,15 @@
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
+    // Lets the desktop match the windows with the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELMARKI_APP_ID));
     TForm1 MainForm; // the first window created is the main window
+    TAboutBox About; // hidden until "&О программе"
     MainForm.show();
     return Application.exec();
 }

@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NewGame.h"
+#include "Unit2.h"
 
 #include <QTimer>
 
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget *Parent)
         Wire(Tile, &QPushButton::clicked, Run);
     Wire(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     Wire(N2, &QAction::triggered, &TForm1::N2Click);
+    Wire(N4, &QAction::triggered, &TForm1::N4Click);
     Wire(N5, &QAction::triggered, &TForm1::N5Click);
 
     ApplyLook();
@@ -99,6 +101,14 @@ void TForm1::ApplyLook()
     // The client area is what lies under the menu bar.
     setFixedSize(205, 278 + MainMenu1->sizeHint().height());
     move(74, 183);
+}
+
+void TForm1::changeEvent(QEvent *Event)
+{
+    // Minimizing the main window minimizes the whole program.
+    if (Event->type() == QEvent::WindowStateChange && AboutBox)
+        AboutBox->FollowMainWindow(isMinimized());
+    QMainWindow::changeEvent(Event);
 }
 
 void TForm1::KeepCheckedRadioTheTabStop()
@@ -175,4 +185,5 @@ void TForm1::T16Click() { MoveTile(16); }
 
 void TForm1::Timer1Timer() { ClockTick(); }
 void TForm1::N2Click() { close(); }
+void TForm1::N4Click() { if (AboutBox) AboutBox->Present(); }
 void TForm1::N5Click() { NewGame(); }

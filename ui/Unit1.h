@@ -29,6 +29,9 @@ public:
     bool StartTimer() override;
     void StopTimer() override;
 
+protected:
+    void changeEvent(QEvent *Event) override;
+
 private:
     void T1Click();
     void T2Click();
@@ -48,6 +51,7 @@ private:
     void T16Click();
     void Timer1Timer();
     void N2Click();
+    void N4Click();
     void N5Click();
 
     using Handler = void (TForm1::*)();

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the build into an empty folder, as `cmake --install` does for a
+# user, and checks that the desktop finds the game there: the program, its
+# menu entry and metainfo (both valid), and its icon at every size, the
+# larger ones whole-factor enlargements of the 32 x 32 board picture.
+set -euo pipefail
+
+BUILD=${1:?usage: $0 build-folder app-id board-picture}
+APP_ID=${2:?usage: $0 build-folder app-id board-picture}
+PICTURE=${3:?usage: $0 build-folder app-id board-picture}
+ROOT=$(mktemp -d)
+trap 'rm -rf "$ROOT"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --install "$BUILD" --prefix "$ROOT/usr" >/dev/null
+
+[[ -x $ROOT/usr/bin/zelmarki ]] || fail "no program in bin/"
+entry=$ROOT/usr/share/applications/$APP_ID.desktop
+metainfo=$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml
+desktop-file-validate "$entry" || fail "invalid desktop entry"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "invalid metainfo"
+
+[[ $(sed -n 's/^Exec=//p' "$entry") == zelmarki ]] || fail "the menu entry does not start the installed program"
+[[ $(sed -n 's/^Icon=//p' "$entry") == "$APP_ID" ]] || fail "the menu entry names another icon"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "the metainfo names another menu entry"
+
+icons=$ROOT/usr/share/icons/hicolor
+original=$icons/32x32/apps/$APP_ID.png
+[[ -f $original ]] || fail "no 32x32 icon"
+same_pixels() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
+same_pixels "$PICTURE" "$original" || fail "the 32x32 icon is not the board picture"
+for size in 64 96 128 256; do
+    icon=$icons/${size}x$size/apps/$APP_ID.png
+    [[ -f $icon ]] || fail "no ${size}x$size icon"
+    [[ $(identify -format '%wx%h' "$icon") == "${size}x$size" ]] || fail "the ${size}x$size icon has another size"
+    # Each pixel of the original as a square block: enlarging it pixel by
+    # pixel gives exactly the icon.
+    convert "$original" -sample "${size}x$size" "$ROOT/sampled.png"
+    same_pixels "$ROOT/sampled.png" "$icon" || fail "the ${size}x$size icon is not the board picture enlarged pixel by pixel"
+done
+echo "install layout: passed"

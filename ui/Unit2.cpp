@@ -1,0 +1,86 @@
+#include "Unit2.h"
+
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+TAboutBox *AboutBox = nullptr;
+
+QPoint CentredPlace(const QRect &Screen, const QSize &Window)
+{
+    return Screen.topLeft() + QPoint(std::max(0, (Screen.width() - Window.width()) / 2),
+                                     std::max(0, (Screen.height() - Window.height()) / 2));
+}
+
+TAboutBox::TAboutBox()
+{
+    setupUi(this);
+    ApplyLook();
+    // Escape closes it, as it closes any small information window.
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    AboutBox = this;
+}
+
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this)
+        AboutBox = nullptr;
+}
+
+void TAboutBox::ApplyLook()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(300, 110);
+    // Only the main window's closing ends the program, also while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    setFont(SansFont(11));
+    QPalette Ground = palette();
+    Ground.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(Ground);
+    setAutoFillBackground(true);
+
+    QFont LabelFont = SansFont(11);
+    LabelFont.setBold(true);
+    // Copyright has no place in the layout; it stands top right, above the
+    // date, where it overlaps nothing.
+    for (QLabel *Label : {ProductName, Version, Copyright, Comments, Label1, Label2, Label3}) {
+        Label->setFont(LabelFont);
+        // The desktop's text-field background colour: white on the navy ground.
+        QPalette Text = Label->palette();
+        Text.setColor(QPalette::WindowText, Text.color(QPalette::Base));
+        Label->setPalette(Text);
+    }
+}
+
+void TAboutBox::Present()
+{
+    if (!Placed) {
+        const QWidget *Active = QApplication::activeWindow();
+        const QScreen *Screen = Active ? Active->screen() : QGuiApplication::primaryScreen();
+        // Before the first showing the frame is not known yet: the window's
+        // own size stands for it, a few pixels off at most.
+        move(CentredPlace(Screen->geometry(), frameGeometry().size()));
+        Placed = true;
+    }
+    HiddenWithMain = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::FollowMainWindow(bool MainMinimized)
+{
+    if (MainMinimized && isVisible()) {
+        HiddenWithMain = true;
+        hide();
+    } else if (!MainMinimized && HiddenWithMain) {
+        HiddenWithMain = false;
+        show();
+    }
+}
