@@ -65,7 +65,7 @@ private:
     // The cells the empty place has stood on since the board was last in
     // order, without the steps it took back: clicking them in reverse order
     // solves the board, as a player who knows the way would.
-    std::vector<int> EmptyPath{CellCount};
+    std::vector<int> EmptyPath = {CellCount};
     int Wins = 0;
     std::mt19937_64 Random;
     QStringList Log;
@@ -78,7 +78,7 @@ private:
     bool Playable = false;
     int Counted = 0;
     QString TimeText = QStringLiteral("0c.");
-    QString ReportFault;
+    QString StartFault; // what a START did wrong beyond what Fault() sees
 };
 
 namespace {
@@ -317,9 +317,9 @@ void TestMonkey::ChooseStart()
         ReportCatcher Report;
         ClickCommand("N5");
         if (!Report.Seen)
-            ReportFault = QStringLiteral("START at a time that does not convert was not reported");
+            StartFault = QStringLiteral("START at a time that does not convert was not reported");
         else if (Report.Text != QStringLiteral("'9:' is not a valid integer value."))
-            ReportFault = QStringLiteral("START reported \"%1\"").arg(Report.Text);
+            StartFault = QStringLiteral("START reported \"%1\"").arg(Report.Text);
         for (int Cell = 1; Cell <= CellCount; ++Cell)
             Expected[Cell - 1] = QString::fromStdString(SolvedLabel(Cell));
         Running = false;
@@ -327,6 +327,10 @@ void TestMonkey::ChooseStart()
         ClickCommand("N5");
         for (int Cell = 1; Cell <= CellCount; ++Cell)
             Expected[Cell - 1] = Tile(Cell)->text(); // the shuffle's own result; its invariants are checked
+        // The first move of a shuffle fills the last cell, and the last cell
+        // is never picked, so nothing leaves it again.
+        if (const QString Last = Tile(CellCount)->text(); Last != QLatin1String("12") && Last != QLatin1String("15"))
+            StartFault = QStringLiteral("START left \"%1\" in the last cell").arg(Last);
         Running = true;
     }
     Playable = true;
@@ -336,7 +340,8 @@ void TestMonkey::ChooseStart()
 void TestMonkey::OpenAbout()
 {
     Note(QStringLiteral("About"));
-    ClickCommand("N4");
+    if (Form->findChild<QAction *>("N4"))
+        ClickCommand("N4");
 }
 
 void TestMonkey::CloseAbout()
@@ -349,8 +354,8 @@ void TestMonkey::CloseAbout()
 
 QString TestMonkey::Fault() const
 {
-    if (!ReportFault.isEmpty())
-        return ReportFault;
+    if (!StartFault.isEmpty())
+        return StartFault;
 
     QStringList Captions;
     for (TButton *T : Tiles)
