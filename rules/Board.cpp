@@ -19,6 +19,17 @@ NeighbourList Neighbours(int Cell)
     return Result;
 }
 
+int CellBeside(int Cell, int RowStep, int ColumnStep)
+{
+    if (Cell < 1 || Cell > CellCount)
+        return 0;
+    const int Row = (Cell - 1) / BoardSide + RowStep;
+    const int Column = (Cell - 1) % BoardSide + ColumnStep;
+    if (Row < 0 || Row >= BoardSide || Column < 0 || Column >= BoardSide)
+        return 0;
+    return Row * BoardSide + Column + 1;
+}
+
 CellLabel SolvedLabel(int Cell)
 {
     return Cell == CellCount ? CellLabel() : std::to_string(Cell);

@@ -24,6 +24,10 @@ struct NeighbourList
 };
 NeighbourList Neighbours(int Cell);
 
+// The cell RowStep rows down and ColumnStep columns right of Cell, or 0 when
+// that lies off the board: rows do not wrap into each other.
+int CellBeside(int Cell, int RowStep, int ColumnStep);
+
 // "1" to "15" for cells 1 to 15, the empty text for cell 16.
 CellLabel SolvedLabel(int Cell);
 

@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NewGame.h"
+#include "PixelArt.h"
 #include "Unit2.h"
 
 #include <QTimer>
@@ -44,6 +45,9 @@ TForm1::TForm1(QWidget *Parent)
 
     ApplyLook();
     KeepCheckedRadioTheTabStop();
+    LetArrowsWalkTheBoard();
+    for (TButton *Tile : Tiles)
+        Tile->SetCaption(Tile->text()); // names the empty place for a screen reader
 
     Form1 = this;
     BindWindow(this);
@@ -95,7 +99,7 @@ void TForm1::ApplyLook()
 
     Edit1->setFont(TimeFieldFont());
 
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Board.xpm")));
+    setWindowIcon(WholePixelIcon(QStringLiteral(":/pictures/Board.xpm")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The client area is what lies under the menu bar.
@@ -122,6 +126,20 @@ void TForm1::KeepCheckedRadioTheTabStop()
     }
 }
 
+void TForm1::LetArrowsWalkTheBoard()
+{
+    struct Step
+    {
+        Qt::Key Arrow;
+        int RowStep, ColumnStep;
+    };
+    static constexpr Step Steps[]{{Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}, {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}};
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        for (const Step &S : Steps)
+            if (const int Next = CellBeside(Cell, S.RowStep, S.ColumnStep))
+                Tiles[Cell - 1]->SetArrowTarget(S.Arrow, Tiles[Next - 1]);
+}
+
 CellLabel TForm1::TileCaption(int Cell) const
 {
     return Tiles.at(Cell - 1)->text().toStdString();
@@ -129,7 +147,7 @@ CellLabel TForm1::TileCaption(int Cell) const
 
 void TForm1::SetTileCaption(int Cell, const CellLabel &Caption)
 {
-    Tiles.at(Cell - 1)->setText(QString::fromStdString(Caption));
+    Tiles.at(Cell - 1)->SetCaption(QString::fromStdString(Caption));
 }
 
 bool TForm1::TileEnabled(int Cell) const

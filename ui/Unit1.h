@@ -59,6 +59,7 @@ private:
     void Wire(Sender *Source, Signal Event, Handler Run);
     void ApplyLook();
     void KeepCheckedRadioTheTabStop();
+    void LetArrowsWalkTheBoard();
 
     QTimer *Timer1;
     std::array<TButton *, 16> Tiles;

@@ -18,6 +18,25 @@ TEST(Neighbours, FollowTheBoardEdgesInMoveOrder)
         EXPECT_EQ(Neighbours(OffBoard).Count, 0) << OffBoard;
 }
 
+TEST(CellBeside, StepsWithinTheBoardWithoutWrapping)
+{
+    struct Case
+    {
+        int Cell, RowStep, ColumnStep, Expected;
+    };
+    const Case Cases[]{
+        {6, -1, 0, 2}, {6, 1, 0, 10}, {6, 0, -1, 5}, {6, 0, 1, 7}, // all four ways from the middle
+        {1, -1, 0, 0}, {1, 0, -1, 0},                              // top left corner
+        {16, 1, 0, 0}, {16, 0, 1, 0},                              // bottom right corner
+        {4, 0, 1, 0},  {5, 0, -1, 0},                              // no wrap between rows
+        {13, -3, 3, 4},                                            // across the board
+        {0, 0, 1, 0},  {17, -1, 0, 0},                             // off the board to begin with
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(CellBeside(C.Cell, C.RowStep, C.ColumnStep), C.Expected)
+            << C.Cell << " by " << C.RowStep << "," << C.ColumnStep;
+}
+
 TEST(SolvedLabel, IsTheCellNumberButForTheLastCell)
 {
     EXPECT_EQ(SolvedLabel(1), "1");

@@ -90,7 +90,17 @@ TEST_F(ClockTickTest, StartAfterAWinEnablesTheTilesAgain)
 
 TEST_F(ClockTickTest, AMillionTicksCountExactly)
 {
-    Tick(1000000);
-    EXPECT_EQ(Window.Seconds, 1000000);
-    EXPECT_EQ(Window.TimeText, "1000000c.");
+    // A long game: the text is right as it grows a digit, and at the end.
+    const std::pair<int, const char *> Marks[]{{9, "9c."},           {10, "10c."},         {99, "99c."},
+                                               {100, "100c."},       {99999, "99999c."},   {100000, "100000c."},
+                                               {999999, "999999c."}, {1000000, "1000000c."}};
+    int Ticked = 0;
+    for (const auto &[Count, Text] : Marks) {
+        Tick(Count - Ticked);
+        Ticked = Count;
+        EXPECT_EQ(Window.Seconds, Count);
+        EXPECT_EQ(Window.TimeText, Text);
+    }
+    EXPECT_TRUE(Window.TimerRunning);
+    EXPECT_TRUE(Window.AllEnabled(true));
 }

@@ -19,9 +19,12 @@ struct ReportCatcher
     ReportCatcher() { Poll(); }
 
 private:
+    // Ends the polling with the catcher, should no report ever come.
+    QObject Lifetime;
+
     void Poll()
     {
-        QTimer::singleShot(10, [this] {
+        QTimer::singleShot(10, &Lifetime, [this] {
             auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!Box)
                 return Poll();

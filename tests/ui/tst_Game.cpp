@@ -22,11 +22,12 @@ namespace {
 constexpr const char *HeldTime = "14:05:37";
 const std::vector<int> ClicksThatSolveIt{7, 8, 12, 16};
 
-// A main window whose desktop has no timer left to give.
+// A main window whose desktop, while Refuse holds, has no timer left to give.
 class TimerlessForm : public TForm1
 {
 public:
-    bool StartTimer() override { return false; }
+    bool Refuse = false;
+    bool StartTimer() override { return !Refuse && TForm1::StartTimer(); }
 };
 }
 
@@ -44,8 +45,8 @@ private slots:
     void ticksCountSeconds();
     void solvingByClicksEndsTheGameAtTheNextTick();
     void levelChosenDuringAGameWaitsForTheNextStart();
-    void startThatCannotReadTheClockIsReported();
-    void startWithoutATimerIsReported();
+    void startFailureIsReportedAndTheNextStartPlays_data();
+    void startFailureIsReportedAndTheNextStartPlays();
 
 private:
     void ChooseStart();
@@ -165,42 +166,70 @@ void TestGame::levelChosenDuringAGameWaitsForTheNextStart()
     QCOMPARE(Board(), QStringLiteral("- 7 14 6 1 5 11 8 13 3 2 4 15 9 10 12"));
 }
 
-void TestGame::startThatCannotReadTheClockIsReported()
+void TestGame::startFailureIsReportedAndTheNextStartPlays_data()
 {
+    QTest::addColumn<bool>("timerRefused"); // else the time of day does not convert
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("board");
+    // The conversion fails at the first pick: the board is left in order.
+    QTest::newRow("time of day") << false << "'9:' is not a valid integer value."
+                                 << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 -";
+    // The timer is refused after the whole shuffle.
+    QTest::newRow("no timer") << true << "Not enough timers available." << "1 2 3 4 5 6 11 7 9 10 - 8 13 14 15 12";
+}
+
+void TestGame::startFailureIsReportedAndTheNextStartPlays()
+{
+    QFETCH(bool, timerRefused);
+    QFETCH(QString, text);
+    QFETCH(QString, board);
+
+    auto Window = std::make_unique<TimerlessForm>();
+    TimerlessForm *Timerless = Window.get();
+    Show(std::move(Window));
     ChooseStart();
     Tick(12);
-    SetTimeTextSource([] { return std::string("9:05:37"); });
+    const int LastPick = Form->CellNo;
+
+    PickSeed = 0; // so that the failing START shuffles as the first of a run would
+    if (timerRefused)
+        Timerless->Refuse = true;
+    else
+        SetTimeTextSource([] { return std::string("9:05:37"); });
     {
         ReportCatcher Report;
         ChooseStart();
         QTRY_VERIFY(Report.Seen);
         QCOMPARE(Report.Title, ApplicationTitle(QCoreApplication::applicationFilePath()));
-        QCOMPARE(Report.Text, QStringLiteral("'9:' is not a valid integer value."));
+        QCOMPARE(Report.Title, QStringLiteral("tst_game"));
+        QCOMPARE(Report.Text, text);
+        QCOMPARE(Report.Icon, QMessageBox::Critical);
+        QCOMPARE(Report.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    QVERIFY(IsSolved());
-    QVERIFY(Tile(1)->isEnabled() && Tile(16)->isEnabled());
+
+    // START ended where it stood: nothing rolled back, no clock.
+    QCOMPARE(Board(), board);
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        QVERIFY(Tile(Cell)->isEnabled());
     QVERIFY(!Timer1()->isActive());
     QCOMPARE(Form->Seconds, 0);
-    QCOMPARE(TimeText(), QStringLiteral("12c."));
+    QCOMPARE(TimeText(), QStringLiteral("12c.")); // the last game's time, as after any START
+    // The last pick is the empty place an effective move left, or, when
+    // nothing was picked, the last game's.
+    QCOMPARE(Form->CellNo, timerRefused ? 11 : LastPick);
+    QVERIFY(!QApplication::activeModalWidget());
+    // The tiles still move.
+    QTest::mouseClick(Tile(timerRefused ? 7 : 15), Qt::LeftButton);
+    QVERIFY(Board() != board);
 
+    Timerless->Refuse = false;
     SetTimeTextSource([] { return std::string(HeldTime); });
     ChooseStart();
     QVERIFY(Timer1()->isActive());
-    QVERIFY(!IsSolved());
-}
-
-void TestGame::startWithoutATimerIsReported()
-{
-    Show(std::make_unique<TimerlessForm>());
-    {
-        ReportCatcher Report;
-        ChooseStart();
-        QTRY_VERIFY(Report.Seen);
-        QCOMPARE(Report.Text, QStringLiteral("Not enough timers available."));
-    }
-    QCOMPARE(Board(), QStringLiteral("1 2 3 4 5 6 11 7 9 10 - 8 13 14 15 12"));
     QVERIFY(Tile(1)->isEnabled());
-    QVERIFY(!Timer1()->isActive());
+    QVERIFY(!IsSolved());
+    Tick();
+    QCOMPARE(TimeText(), QStringLiteral("1c."));
 }
 
 QTEST_MAIN(TestGame)

@@ -38,6 +38,9 @@ private slots:
     void keysPressAFocusedTile_data();
     void keysPressAFocusedTile();
     void tabReachesTheLevelsAtTheCheckedOne();
+    void arrowsWalkTheBoard_data();
+    void arrowsWalkTheBoard();
+    void keyboardAlonePlaysAMove();
 
 private:
     template <typename T = QWidget>
@@ -373,6 +376,58 @@ void TestMainWindow::tabReachesTheLevelsAtTheCheckedOne()
     Control("T16")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioButton9"));
+}
+
+void TestMainWindow::arrowsWalkTheBoard_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("to");
+    const Qt::KeyboardModifiers None;
+    QTest::newRow("up a row") << 6 << int(Qt::Key_Up) << None << 2;
+    QTest::newRow("down a row") << 6 << int(Qt::Key_Down) << None << 10;
+    QTest::newRow("left") << 6 << int(Qt::Key_Left) << None << 5;
+    QTest::newRow("right") << 6 << int(Qt::Key_Right) << None << 7;
+    QTest::newRow("keypad arrow") << 6 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 10;
+    // At the edge the focus stays on the board rather than leaving it as Tab
+    // would, and a row does not run on into the next.
+    QTest::newRow("top edge") << 3 << int(Qt::Key_Up) << None << 3;
+    QTest::newRow("bottom edge") << 14 << int(Qt::Key_Down) << None << 14;
+    QTest::newRow("row start") << 5 << int(Qt::Key_Left) << None << 5;
+    QTest::newRow("row end") << 8 << int(Qt::Key_Right) << None << 8;
+    // The empty place is a button like the others: the focus lands on it.
+    QTest::newRow("onto the empty place") << 12 << int(Qt::Key_Down) << None << 16;
+    QTest::newRow("off the empty place") << 16 << int(Qt::Key_Left) << None << 15;
+}
+
+void TestMainWindow::arrowsWalkTheBoard()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, to);
+
+    EnableTiles();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Control(qPrintable(QStringLiteral("T%1").arg(from)))->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key(key), modifiers);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("T%1").arg(to));
+    QCOMPARE(Form->TileCaption(16), CellLabel()); // walking moves no tile
+}
+
+void TestMainWindow::keyboardAlonePlaysAMove()
+{
+    EnableTiles();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Control("T1")->setFocus();
+    for (Qt::Key Key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space})
+        QTest::keyClick(Form->windowHandle(), Key);
+    QCOMPARE(Form->TileCaption(16), CellLabel("12"));
+    QCOMPARE(Form->TileCaption(12), CellLabel());
+    QVERIFY(Control("T12")->hasFocus()); // now the empty place
 }
 
 QTEST_MAIN(TestMainWindow)

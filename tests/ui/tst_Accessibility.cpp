@@ -1,0 +1,102 @@
+#include "Board.h"
+#include "Unit1.h"
+
+#include <QtTest>
+
+#include <QAccessible>
+#include <QRadioButton>
+
+#include <memory>
+
+// What a screen reader hears of the main window as it walks the window's
+// accessible objects.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void boardReadsTileNumbersAndTheEmptyPlace();
+    void namesFollowTheMoves();
+    void timeFieldIsNamedAndReadsItsText();
+    void levelsReadTheirNumbers();
+
+private:
+    QAccessibleInterface *Reader(const char *Name) const
+    {
+        return QAccessible::queryAccessibleInterface(Form->findChild<QWidget *>(QLatin1String(Name)));
+    }
+    QStringList BoardAsHeard() const;
+
+    std::unique_ptr<TForm1> Form;
+};
+
+void TestAccessibility::init()
+{
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+}
+
+void TestAccessibility::cleanup()
+{
+    Form.reset();
+}
+
+QStringList TestAccessibility::BoardAsHeard() const
+{
+    // The buttons of the client area, in the order the reader walks them.
+    QStringList Names;
+    QAccessibleInterface *Client = QAccessible::queryAccessibleInterface(Form->centralWidget());
+    for (int Child = 0; Child < Client->childCount(); ++Child)
+        if (QAccessibleInterface *Item = Client->child(Child); Item->role() == QAccessible::Button)
+            Names << Item->text(QAccessible::Name);
+    return Names;
+}
+
+void TestAccessibility::boardReadsTileNumbersAndTheEmptyPlace()
+{
+    QStringList Solved;
+    for (int Cell = 1; Cell < CellCount; ++Cell)
+        Solved << QString::number(Cell);
+    Solved << QStringLiteral("пусто");
+    QCOMPARE(BoardAsHeard(), Solved);
+    QVERIFY(Reader("T7")->state().disabled); // nothing to play before START
+}
+
+void TestAccessibility::namesFollowTheMoves()
+{
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        Form->SetTileEnabled(Cell, true);
+    QTest::mouseClick(Form->findChild<QWidget *>("T12"), Qt::LeftButton);
+    QTest::mouseClick(Form->findChild<QWidget *>("T11"), Qt::LeftButton);
+
+    const QStringList Board = BoardAsHeard();
+    QCOMPARE(Board.mid(8), (QStringList{"9", "10", "пусто", "11", "13", "14", "15", "12"}));
+    QVERIFY(!Reader("T7")->state().disabled);
+}
+
+void TestAccessibility::timeFieldIsNamedAndReadsItsText()
+{
+    QAccessibleInterface *Field = Reader("Edit1");
+    QCOMPARE(Field->text(QAccessible::Name), QStringLiteral("Время"));
+    QCOMPARE(Field->text(QAccessible::Value), QStringLiteral("0c."));
+
+    Form->SetTimeText("125c.");
+    QCOMPARE(Field->text(QAccessible::Value), QStringLiteral("125c."));
+}
+
+void TestAccessibility::levelsReadTheirNumbers()
+{
+    for (int Level = 1; Level <= 10; ++Level) {
+        QAccessibleInterface *Button = Reader(qPrintable(QStringLiteral("RadioButton%1").arg(Level)));
+        QCOMPARE(Button->role(), QAccessible::RadioButton);
+        QCOMPARE(Button->text(QAccessible::Name), QString::number(Level));
+        QCOMPARE(Button->state().checked, Level == 1);
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_Accessibility.moc"

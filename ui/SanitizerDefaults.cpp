@@ -1,0 +1,15 @@
+// Built into the program and the window tests in the sanitized configuration
+// only. The sanitizer runtimes read these at start, so every run of those
+// binaries, by scripts/test or by hand, uses the same settings.
+
+// D-Bus, which Qt opens for the desktop's accessibility and theme services,
+// keeps a buffer of its own until the process ends; it is none of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
