@@ -1,5 +1,6 @@
 #include "PixelArt.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QtTest>
 
@@ -22,6 +23,7 @@ private slots:
 
     void windowAndLayoutGrow();
     void boardPictureIsWholePixels();
+    void aboutPictureIsWholePixels();
     void iconIsWholePixels();
     void wholePixelFactor_data();
     void wholePixelFactor();
@@ -30,7 +32,13 @@ private:
     int Factor() const { return int(std::lround(Form->devicePixelRatioF())); }
     // The window as drawn for its screen, in device pixels.
     QImage Shot() const { return Form->grab().toImage(); }
-    QImage Picture() const { return QImage(QStringLiteral(":/pictures/Board.xpm")).convertToFormat(QImage::Format_RGB32); }
+    QImage Picture(const char *Name = "Board") const
+    {
+        return QImage(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(Name))).convertToFormat(QImage::Format_RGB32);
+    }
+    // Empty when each source pixel is an N x N square of exactly its colour
+    // from Corner on; a blurred picture would show blends between them.
+    QString WholePixelFault(const QImage &Image, QPoint Corner, const QImage &Source) const;
     // A count of pixels of a row of Shot() in the client area's colour.
     int Background(const QImage &Image, int Y, int FromX, int ToX) const;
 
@@ -87,17 +95,35 @@ void TestDensity::boardPictureIsWholePixels()
     const QImage Image = Shot();
     const QImage Source = Picture();
     const QPoint Corner = Form->findChild<QLabel *>("Image1")->mapTo(Form.get(), QPoint(0, 0)) * N;
-    // Each source pixel is an N x N square of exactly its colour: a blurred
-    // picture would show greys between the black lines and the white squares.
-    for (int Y = 0; Y < 32 * N; ++Y)
-        for (int X = 0; X < 32 * N; ++X)
-            if (Image.pixel(Corner + QPoint(X, Y)) != Source.pixel(X / N, Y / N))
-                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 of the picture").arg(X).arg(Y)));
+    if (const QString Fault = WholePixelFault(Image, Corner, Source); !Fault.isEmpty())
+        QFAIL(qPrintable(Fault));
     // The box's last column and row show the client area, as at any density.
     for (int I = 0; I < 33 * N; ++I) {
         QCOMPARE(Image.pixelColor(Corner + QPoint(32 * N + N / 2, I)), Client);
         QCOMPARE(Image.pixelColor(Corner + QPoint(I, 32 * N + N / 2)), Client);
     }
+}
+
+void TestDensity::aboutPictureIsWholePixels()
+{
+    // Stretched to its 32 x 32 box, the About picture is drawn at its own
+    // size, so on a denser screen it too grows by whole pixels.
+    TAboutBox About;
+    About.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&About));
+    const QPoint Corner = About.findChild<QLabel *>("ProgramIcon")->mapTo(&About, QPoint(0, 0)) * Factor();
+    if (const QString Fault = WholePixelFault(About.grab().toImage(), Corner, Picture("About")); !Fault.isEmpty())
+        QFAIL(qPrintable(Fault));
+}
+
+QString TestDensity::WholePixelFault(const QImage &Image, QPoint Corner, const QImage &Source) const
+{
+    const int N = Factor();
+    for (int Y = 0; Y < Source.height() * N; ++Y)
+        for (int X = 0; X < Source.width() * N; ++X)
+            if (Image.pixel(Corner + QPoint(X, Y)) != Source.pixel(X / N, Y / N))
+                return QStringLiteral("device pixel %1,%2 of the picture").arg(X).arg(Y);
+    return QString();
 }
 
 void TestDensity::iconIsWholePixels()
