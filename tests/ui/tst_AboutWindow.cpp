@@ -1,3 +1,4 @@
+#include "Named.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -37,13 +38,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T *Part(const char *Name) const
-    {
-        auto *Found = About->findChild<T *>(QLatin1String(Name));
-        if (!Found)
-            qFatal("no part %s", Name);
-        return Found;
-    }
+    T *Part(const char *Name) const { return Named<T>(About.get(), Name); }
     void ChooseAbout();
     QList<QWidget *> VisibleAboutWindows() const;
 

@@ -1,4 +1,5 @@
 #include "Board.h"
+#include "Named.h"
 #include "Unit1.h"
 
 #include <QtTest>
@@ -44,13 +45,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T *Control(const char *Name) const
-    {
-        auto *Found = Form->findChild<T *>(QLatin1String(Name));
-        if (!Found)
-            qFatal("no control %s", Name);
-        return Found;
-    }
+    T *Control(const char *Name) const { return Named<T>(Form.get(), Name); }
     void EnableTiles();
 
     std::unique_ptr<TForm1> Form;
