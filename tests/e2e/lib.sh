@@ -54,6 +54,16 @@ wait_game_end() {
     echo "$status"
 }
 
+# Runs a check until it passes, for up to 5 s: the game answers within
+# milliseconds, but a loaded machine may take longer to show it.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
 # Clicks at X,Y within the main window.
 click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
@@ -82,6 +92,16 @@ shot() {
 tile_darkest() {
     local x=$((8 + 48 * (($2 - 1) % 4) + 8)) y=$((MENU_BAR_HEIGHT + 80 + 48 * (($2 - 1) / 4) + 8))
     convert "$WORK/$1.png" -crop "33x33+$x+$y" +repage -colorspace Gray -format '%[fx:int(100*minima)]' info:
+}
+
+# The cells in screenshot $1 that show no caption: the empty place, and any
+# disabled tile, whose grey caption has no dark pixel.
+captionless_cells() {
+    local cell
+    for cell in $(seq 16); do
+        (($(tile_darkest "$1" "$cell") > 50)) && echo "$cell"
+    done
+    return 0
 }
 
 # A fingerprint of the time field's pixels in a screenshot.

@@ -10,33 +10,34 @@ read -r width height < <(xdotool getwindowgeometry --shell "$WINDOW" | awk -F= '
 [[ $width == 205 && $height == $((278 + MENU_BAR_HEIGHT)) ]] || fail "window is ${width}x$height"
 
 shot before
-for cell in $(seq 15); do
-    (($(tile_darkest before "$cell") > 50)) || fail "tile $cell is not disabled before START"
-done
+[[ $(captionless_cells before | wc -l) == 16 ]] || fail "tiles are enabled before START"
 
+# After START exactly one cell shows no caption, so the other fifteen are
+# enabled; it is not the last cell, so the board was shuffled.
+started() {
+    shot started
+    empty=$(captionless_cells started)
+    [[ $empty =~ ^[0-9]+$ && $empty != 16 ]]
+}
 choose_start
-shot started
-empty=
-for cell in $(seq 16); do
-    darkest=$(tile_darkest started "$cell")
-    if ((darkest > 50)); then
-        [[ -z $empty ]] || fail "two empty places: $empty and $cell"
-        empty=$cell
-    fi
-done
-[[ -n $empty && $empty != 16 ]] || fail "START did not shuffle (empty place: ${empty:-none})"
+eventually started || fail "START did not enable and shuffle the tiles (captionless: $(echo $empty))"
 [[ $(time_field started) == "$(time_field before)" ]] || fail "the time field changed before the first tick"
 
 # A tile beside the empty place: the one above or below it is always on the board.
 neighbour=$((empty > 4 ? empty - 4 : empty + 4))
+moved() {
+    shot moved
+    [[ $(captionless_cells moved) == "$neighbour" ]]
+}
 click_tile "$neighbour"
-shot moved
-(($(tile_darkest moved "$neighbour") > 50)) || fail "tile $neighbour did not move into the empty place $empty"
-(($(tile_darkest moved "$empty") < 50)) || fail "the empty place $empty was not filled"
+eventually moved || fail "tile $neighbour did not move into the empty place $empty"
 
-sleep 1.3
-shot ticked
-[[ $(time_field ticked) != "$(time_field before)" ]] || fail "the time field still shows 0c. after a second"
+ticked() {
+    shot ticked
+    [[ $(time_field ticked) != "$(time_field before)" ]]
+}
+sleep 1
+eventually ticked || fail "the time field still shows 0c. seconds after START"
 
 choose_exit
 status=$(wait_game_end)
