@@ -24,6 +24,6 @@ QIcon WholePixelIcon(const QString &Path)
     const QPixmap Picture(Path);
     QIcon Icon;
     for (int Factor = 1; Factor <= 4; ++Factor)
-        Icon.addPixmap(Picture.scaled(Picture.size() * Factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        Icon.addPixmap(WholePixelPicture(Picture, Factor, 1));
     return Icon;
 }
