@@ -1,0 +1,5 @@
+#include "Desktop.h"
+
+// Platform and look.
+
+// Window states and placement.
