@@ -39,6 +39,7 @@ start_game() {
     GAME_PID=$!
     WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n 1) ||
         fail "no window titled $TITLE: $(cat "$WORK/game.log")"
+    watch_reports
 }
 
 # Waits for the game to end; prints its exit status.
@@ -107,4 +108,36 @@ captionless_cells() {
 # A fingerprint of the time field's pixels in a screenshot.
 time_field() {
     convert "$WORK/$1.png" -crop "41x21+8+$((MENU_BAR_HEIGHT + 48))" +repage rgb:- | md5sum
+}
+
+# --- The error report watch ---------------------------------------------
+# A handler that fails shows a modal report titled with the application
+# title, and the game then waits for a click no check would give. The watch
+# notices the report within a fraction of a second and ends the test with
+# its title and a screenshot kept outside the test's folder. (The report's
+# text cannot be read back: a message box copies it on Ctrl+C only on
+# Windows, and the game writes it nowhere else.)
+REPORT_TITLE=Zelmarki
+
+report_found() {
+    fail "an error report titled $REPORT_TITLE opened; screenshot $(cat "$WORK/report.path" 2>/dev/null)"
+}
+
+# Runs in the background until the test or the game ends.
+watch_reports() {
+    local shell=$$ game=$GAME_PID
+    trap report_found USR1
+    (
+        while kill -0 "$shell" 2>/dev/null && kill -0 "$game" 2>/dev/null; do
+            report=$(xdotool search --onlyvisible --name "^${REPORT_TITLE}\$" 2>/dev/null | head -n 1) || true
+            if [[ -n $report ]]; then
+                shot=$(mktemp --tmpdir zelmarki-report-XXXXXX.png)
+                import -window "$report" "$shot" 2>/dev/null || true
+                echo "$shot" >"$WORK/report.path"
+                kill -USR1 "$shell"
+                exit
+            fi
+            sleep 0.2
+        done
+    ) </dev/null >/dev/null 2>&1 &
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ReportWatch.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 // Waits for the application's error report to open, notes what it shows and
-// presses its OK button, so a test can run code that raises one.
+// presses its OK button, so a test can run code that raises one. While it
+// waits, the report watch lets the report be.
 struct ReportCatcher
 {
     bool Seen = false;
@@ -16,7 +19,18 @@ struct ReportCatcher
     QMessageBox::StandardButtons Buttons;
     Qt::WindowModality Modality = Qt::NonModal;
 
-    ReportCatcher() { Poll(); }
+    ReportCatcher()
+    {
+        ++ReportWatch::Awaited;
+        Poll();
+    }
+    ~ReportCatcher()
+    {
+        if (!Seen)
+            --ReportWatch::Awaited;
+    }
+    ReportCatcher(const ReportCatcher &) = delete;
+    ReportCatcher &operator=(const ReportCatcher &) = delete;
 
 private:
     // Ends the polling with the catcher, should no report ever come.
@@ -29,6 +43,7 @@ private:
             if (!Box)
                 return Poll();
             Seen = true;
+            --ReportWatch::Awaited;
             Title = Box->windowTitle();
             Text = Box->text();
             Icon = Box->icon();

@@ -357,6 +357,8 @@ QString TestMonkey::Fault() const
 {
     if (!StartFault.isEmpty())
         return StartFault;
+    if (const QString Report = ReportWatch::Unexpected(); !Report.isEmpty())
+        return QStringLiteral("an error report \"%1\" came").arg(Report);
 
     QStringList Captions;
     for (TButton *T : Tiles)
