@@ -101,10 +101,15 @@ TEST_F(RulesTest, IsSolvedOnlyInTheSolvedArrangement)
     MoveTile(16);
     EXPECT_TRUE(IsSolved());
 
-    Window.SetBoard("2 1 3 4/5 6 7 8/9 10 11 12/13 14 15 -");
-    EXPECT_FALSE(IsSolved());
-    Window.SetBoard("1 2 3 4/5 6 7 8/9 10 11 12/13 14 - 15");
-    EXPECT_FALSE(IsSolved());
+    const char *Unsolved[]{
+        "2 1 3 4/5 6 7 8/9 10 11 12/13 14 15 -",
+        "1 2 3 4/5 6 7 8/9 10 11 12/13 14 - 15",
+        "1 2 3 4/5 6 7 8/9 10 11 12/14 15 13 -", // only the bottom row out of order
+    };
+    for (const char *Board : Unsolved) {
+        Window.SetBoard(Board);
+        EXPECT_FALSE(IsSolved()) << Board;
+    }
     Window.SetBoard(Solved);
     Window.Captions[0] = "01"; // text, not numbers
     EXPECT_FALSE(IsSolved());

@@ -60,6 +60,16 @@ TEST_F(ClockTickTest, SolvedBoardUndoneBeforeTheTickGoesUnnoticed)
     EXPECT_TRUE(Window.AllEnabled(true));
 }
 
+TEST_F(ClockTickTest, BoardInOrderButForTheBottomRowPlaysOn)
+{
+    // Reachable in play, with the empty place in the last cell.
+    Window.SetBoard("1 2 3 4/5 6 7 8/9 10 11 12/14 15 13 -");
+    Tick();
+    EXPECT_EQ(Window.TimeText, "1c.");
+    EXPECT_TRUE(Window.TimerRunning);
+    EXPECT_TRUE(Window.AllEnabled(true));
+}
+
 TEST_F(ClockTickTest, GameSolvedBeforeItsFirstTickKeepsTheOldTime)
 {
     Solve();

@@ -3,13 +3,25 @@
 #include "NewGame.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
-// Effective moves of the last START: every move writes two captions, and
-// the solved arrangement before them writes sixteen.
-int MovesMade(const FakeWindow &Window)
+// Effective moves of a shuffle at levels 1 to 10: five a level up to 5, ten
+// a level from there.
+constexpr int MovesAtLevel[LevelCount + 1]{0, 20, 25, 30, 35, 40, 50, 60, 70, 80, 90};
+
+// Effective moves of the last START, read from the boards: each pick reads
+// the clock once, before its move, so a move shows as a change from one
+// reading to the next, or to the board START ended on.
+int MovesMade(const std::vector<std::string> &BoardsRead, const FakeWindow &Window)
 {
-    return (Window.CaptionWrites - CellCount) / 2;
+    int Moves = 0;
+    for (std::size_t Reading = 0; Reading < BoardsRead.size(); ++Reading) {
+        const std::string &Next = Reading + 1 < BoardsRead.size() ? BoardsRead[Reading + 1] : Window.Board();
+        Moves += BoardsRead[Reading] != Next;
+    }
+    return Moves;
 }
 
 bool IsPermutationWithOneEmpty(const FakeWindow &Window)
@@ -24,9 +36,10 @@ bool IsPermutationWithOneEmpty(const FakeWindow &Window)
 
 TEST(ShuffleLengthOf, FollowsTheLevelTable)
 {
-    const int Expected[] = {0, 20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 0};
-    for (int Level = 0; Level <= LevelCount + 1; ++Level)
-        EXPECT_EQ(ShuffleLengthOf(Level), Expected[Level]) << "level " << Level;
+    for (int Level = 1; Level <= LevelCount; ++Level)
+        EXPECT_EQ(ShuffleLengthOf(Level), MovesAtLevel[Level]) << "level " << Level;
+    for (int OffScale : {0, LevelCount + 1, -1})
+        EXPECT_EQ(ShuffleLengthOf(OffScale), 0) << "level " << OffScale;
 }
 
 class ShuffleLengthTest : public RulesTest, public ::testing::WithParamInterface<int>
@@ -38,7 +51,7 @@ TEST_P(ShuffleLengthTest, MakesExactlyTheLevelsEffectiveMoves)
     Window.CheckedLevel = GetParam();
     HoldTime("13:27:41");
     NewGame();
-    EXPECT_EQ(MovesMade(Window), ShuffleLengthOf(GetParam()));
+    EXPECT_EQ(MovesMade(BoardsRead, Window), MovesAtLevel[GetParam()]);
     EXPECT_TRUE(IsPermutationWithOneEmpty(Window));
     EXPECT_TRUE(Window.TimerRunning);
     EXPECT_TRUE(Window.AllEnabled(true));
@@ -99,8 +112,7 @@ TEST_F(RulesTest, EveryShuffleEndsWithTwelveOrFifteenInTheLastCell)
             ++Games;
             ASSERT_TRUE(Window.Captions[15] == "12" || Window.Captions[15] == "15") << Window.Board();
             ASSERT_TRUE(IsPermutationWithOneEmpty(Window)) << Window.Board();
-            ASSERT_EQ(MovesMade(Window), ShuffleLengthOf(Window.CheckedLevel));
-            Window.CaptionWrites = 0;
+            ASSERT_EQ(MovesMade(BoardsRead, Window), MovesAtLevel[Window.CheckedLevel]);
         }
     }
     EXPECT_NE(PickSeed, 0u);
@@ -161,13 +173,12 @@ TEST_F(RulesTest, StartFailingAtTheFirstPickLeavesASolvedBoardAndNoClock)
 
 TEST_F(RulesTest, StartFailingMidShuffleLeavesTheBoardAsFarAsItGot)
 {
-    int Reads = 0;
-    SetTimeTextSource([&Reads] { return ++Reads < 40 ? "14:05:37" : "AM"; });
+    HoldTime([](int Reading) { return Reading < 40 ? "14:05:37" : "AM"; });
     EXPECT_THROW(NewGame(), EFailure);
     EXPECT_NE(Window.Board(), Solved);
     EXPECT_TRUE(IsPermutationWithOneEmpty(Window));
-    EXPECT_GT(MovesMade(Window), 0);
-    EXPECT_LT(MovesMade(Window), ShuffleLengthOf(1));
+    EXPECT_GT(MovesMade(BoardsRead, Window), 0);
+    EXPECT_LT(MovesMade(BoardsRead, Window), MovesAtLevel[1]);
     EXPECT_TRUE(Window.AllEnabled(true));
     EXPECT_FALSE(Window.TimerRunning);
 }

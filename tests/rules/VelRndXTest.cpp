@@ -1,5 +1,8 @@
 #include "RulesTest.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 
 struct Conversion
@@ -107,17 +110,70 @@ INSTANTIATE_TEST_SUITE_P(
         StirFailure{"02:05:37 PM", "'37 PM' is not a valid integer value"}, // second piece fails alone
         StirFailure{"AM 9:05:37", "'AM' is not a valid integer value"},     // period before: first piece named
         StirFailure{"ДП 9:05:37", "'ДП' is not a valid integer value"},     // cut by characters, not bytes
+        // Only eight characters of a longer second piece are taken.
+        StirFailure{"12:00:1234567X9", "'1234567X' is not a valid integer value"},
         StirFailure{"14:05", "'' is not a valid integer value"},
         StirFailure{"", "'' is not a valid integer value"}));
 
-TEST(LocalTimeText, IsTheTwentyFourHourFormWithLeadingZero)
+namespace {
+// The time of day Offset hours east of universal time at Moment, worked out
+// here rather than by the C library.
+std::string TimeOfDayAt(std::time_t Moment, int Offset)
 {
-    const std::string Text = LocalTimeText();
-    ASSERT_EQ(Text.size(), 8u) << Text;
-    EXPECT_EQ(Text[2], ':');
-    EXPECT_EQ(Text[5], ':');
-    EXPECT_GE(StirOf(Text), 0);
-    EXPECT_LE(StirOf(Text), 23 * 59);
+    const long long Day = ((static_cast<long long>(Moment) + Offset * 3600LL) % 86400 + 86400) % 86400;
+    char Text[16];
+    std::snprintf(Text, sizeof Text, "%02lld:%02lld:%02lld", Day / 3600, Day / 60 % 60, Day % 60);
+    return Text;
+}
+
+// Sets the local zone to a fixed offset for one test.
+class LocalZone
+{
+public:
+    explicit LocalZone(int HoursEast)
+    {
+        if (const char *Was = std::getenv("TZ"))
+            Saved = Was;
+        // POSIX counts the offset westward.
+        const std::string Zone = "ZZZ" + std::to_string(-HoursEast);
+        setenv("TZ", Zone.c_str(), 1);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (Saved)
+            setenv("TZ", Saved->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> Saved;
+};
+}
+
+TEST(LocalTimeText, IsTheLocalTwentyFourHourTime)
+{
+    // Zones chosen so that the local hour now is each of these: a 12-hour
+    // clock would show midnight as 12 and the afternoon as 01 to 11.
+    for (int Hour : {0, 9, 13, 23}) {
+        const long long UniversalHour = std::time(nullptr) / 3600 % 24;
+        const int Offset = static_cast<int>((Hour - UniversalHour + 36) % 24) - 12; // -12 to 11
+        LocalZone Zone(Offset);
+        // Read around the text: the turn of a second, a minute or an hour may
+        // fall between.
+        const std::time_t Before = std::time(nullptr);
+        const std::string Text = LocalTimeText();
+        const std::time_t After = std::time(nullptr);
+        bool Matched = false;
+        std::string Expected;
+        for (std::time_t Moment = Before; Moment <= After; ++Moment) {
+            Expected += (Expected.empty() ? "" : " or ") + TimeOfDayAt(Moment, Offset);
+            Matched = Matched || Text == TimeOfDayAt(Moment, Offset);
+        }
+        EXPECT_TRUE(Matched) << "UTC" << (Offset < 0 ? "" : "+") << Offset << ": \"" << Text << "\", not " << Expected;
+    }
 }
 
 TEST_F(RulesTest, StirCountReadsTheInstalledSource)

@@ -18,7 +18,6 @@ public:
     std::string TimeText = "0c.";
     bool TimerRunning = false;
     bool TimerAvailable = true; // false: the desktop has no timer to give
-    int CaptionWrites = 0;
 
     FakeWindow()
     {
@@ -30,7 +29,6 @@ public:
     void SetTileCaption(int Cell, const CellLabel &Caption) override
     {
         Captions.at(Cell - 1) = Caption;
-        ++CaptionWrites;
     }
     bool TileEnabled(int Cell) const override { return Enabled.at(Cell - 1); }
     void SetTileEnabled(int Cell, bool On) override { Enabled.at(Cell - 1) = On; }
