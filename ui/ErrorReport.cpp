@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <exception>
 
@@ -21,10 +22,14 @@ QString ReportText(const QString &Message)
 
 void ShowErrorReport(const QString &Message)
 {
+    const QPointer<QWidget> WasActive = QApplication::activeWindow();
     QMessageBox Report(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                       ReportText(Message), QMessageBox::Ok, QApplication::activeWindow());
+                       ReportText(Message), QMessageBox::Ok, WasActive);
     Report.setWindowModality(Qt::ApplicationModal);
     Report.exec();
+    // Without a window manager nothing hands the activation back.
+    if (WasActive && WasActive->isVisible())
+        WasActive->activateWindow();
 }
 
 void RunHandler(const std::function<void()> &Handler)

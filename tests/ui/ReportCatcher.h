@@ -18,6 +18,7 @@ struct ReportCatcher
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     Qt::WindowModality Modality = Qt::NonModal;
+    bool WasActive = false; // the report was the active window
 
     ReportCatcher()
     {
@@ -49,6 +50,7 @@ private:
             Icon = Box->icon();
             Buttons = Box->standardButtons();
             Modality = Box->windowModality();
+            WasActive = QApplication::activeWindow() == Box;
             Box->button(QMessageBox::Ok)->click();
         });
     }

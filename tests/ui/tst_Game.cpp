@@ -47,6 +47,10 @@ private slots:
     void levelChosenDuringAGameWaitsForTheNextStart();
     void startFailureIsReportedAndTheNextStartPlays_data();
     void startFailureIsReportedAndTheNextStartPlays();
+    void eachTileMovesItsOwnCell_data();
+    void eachTileMovesItsOwnCell();
+    void clockGoesOnWhileMinimized();
+    void reportGivesBackTheActiveWindow();
 
 private:
     void ChooseStart();
@@ -230,6 +234,66 @@ void TestGame::startFailureIsReportedAndTheNextStartPlays()
     QVERIFY(!IsSolved());
     Tick();
     QCOMPARE(TimeText(), QStringLiteral("1c."));
+}
+
+void TestGame::eachTileMovesItsOwnCell_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        QTest::addRow("T%d", Cell) << Cell;
+}
+
+void TestGame::eachTileMovesItsOwnCell()
+{
+    QFETCH(int, cell);
+    // The empty place goes to the cell above or below, its tile to the last cell.
+    const int Empty = cell > BoardSide ? cell - BoardSide : cell + BoardSide;
+    QStringList Cells;
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        Cells << QString::number(Cell);
+    Cells[CellCount - 1] = Cells[Empty - 1];
+    Cells[Empty - 1] = QStringLiteral("-");
+    for (int Cell = 1; Cell <= CellCount; ++Cell) {
+        Form->SetTileCaption(Cell, Cells[Cell - 1] == QLatin1String("-") ? CellLabel() : Cells[Cell - 1].toStdString());
+        Form->SetTileEnabled(Cell, true);
+    }
+    QCOMPARE(Board(), Cells.join(QLatin1Char(' ')));
+
+    QTest::mouseClick(Tile(cell), Qt::LeftButton);
+    std::swap(Cells[cell - 1], Cells[Empty - 1]);
+    QCOMPARE(Board(), Cells.join(QLatin1Char(' ')));
+}
+
+void TestGame::clockGoesOnWhileMinimized()
+{
+    ChooseStart();
+    // Real ticks of the window's own timer, only closer together.
+    Timer1()->setInterval(100);
+    Form->showMinimized();
+    QTRY_VERIFY(Form->windowHandle()->windowStates() & Qt::WindowMinimized);
+    QVERIFY(Form->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(Form->Seconds >= 3, 10000);
+    QVERIFY(Form->isMinimized());
+    QCOMPARE(TimeText(), QStringLiteral("%1c.").arg(Form->Seconds));
+
+    Form->showNormal();
+    QTRY_VERIFY(!Form->isMinimized());
+    const int Counted = Form->Seconds;
+    QTRY_VERIFY_WITH_TIMEOUT(Form->Seconds > Counted, 10000);
+}
+
+void TestGame::reportGivesBackTheActiveWindow()
+{
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    SetTimeTextSource([] { return std::string("9:05:37"); });
+    {
+        ReportCatcher Report;
+        ChooseStart();
+        QTRY_VERIFY(Report.Seen);
+        QVERIFY(Report.WasActive);
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), Form.get());
 }
 
 QTEST_MAIN(TestGame)

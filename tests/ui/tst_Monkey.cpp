@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -230,12 +231,12 @@ void TestMonkey::ClickTowardSolved()
 
 void TestMonkey::ExpectMove(int Cell)
 {
-    for (int Next : Neighbours(Cell)) {
-        if (Expected[Next - 1].isEmpty()) {
-            std::swap(Expected[Next - 1], Expected[Cell - 1]);
-            return;
-        }
-    }
+    // A tile moves when the empty place is one row or one column away from
+    // it, never across a row's end; the model's own rule, not the game's.
+    const int Empty = int(std::find(Expected.begin(), Expected.end(), QString()) - Expected.begin()) + 1;
+    const int Rows = std::abs((Cell - 1) / 4 - (Empty - 1) / 4), Columns = std::abs((Cell - 1) % 4 - (Empty - 1) % 4);
+    if (Rows + Columns == 1)
+        std::swap(Expected[Empty - 1], Expected[Cell - 1]);
 }
 
 void TestMonkey::EmptyMovedTo(int Cell)
