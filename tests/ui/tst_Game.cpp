@@ -272,14 +272,14 @@ void TestGame::clockGoesOnWhileMinimized()
     Form->showMinimized();
     QTRY_VERIFY(Form->windowHandle()->windowStates() & Qt::WindowMinimized);
     QVERIFY(Form->isMinimized());
-    QTRY_VERIFY_WITH_TIMEOUT(Form->Seconds >= 3, 10000);
+    QTRY_VERIFY(Form->Seconds >= 3);
     QVERIFY(Form->isMinimized());
     QCOMPARE(TimeText(), QStringLiteral("%1c.").arg(Form->Seconds));
 
     Form->showNormal();
     QTRY_VERIFY(!Form->isMinimized());
     const int Counted = Form->Seconds;
-    QTRY_VERIFY_WITH_TIMEOUT(Form->Seconds > Counted, 10000);
+    QTRY_VERIFY(Form->Seconds > Counted);
 }
 
 void TestGame::reportGivesBackTheActiveWindow()
