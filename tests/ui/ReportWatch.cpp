@@ -6,28 +6,46 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 QString LastUnexpected;
+QByteArray LastFailedTest; // a test fails once, however many reports follow
 
-// Runs whenever the test's event loop does, the report's own modal loop
-// included, which is where a failing handler waits.
+// Sees every window shown in the program and closes a report that no test
+// waits for as soon as its modal loop runs.
+class Watch : public QObject
+{
+protected:
+    bool eventFilter(QObject *Object, QEvent *Event) override
+    {
+        if (Event->type() != QEvent::Show || ReportWatch::Awaited > 0)
+            return false;
+        auto *Report = qobject_cast<QMessageBox *>(Object);
+        if (!Report || !Report->isModal())
+            return false;
+        LastUnexpected = Report->text();
+        const QByteArray Test = QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+        if (Test != LastFailedTest) {
+            LastFailedTest = Test;
+            QTest::qFail(qPrintable(QStringLiteral("unexpected error report \"%1\" (%2)")
+                                        .arg(LastUnexpected, Report->windowTitle())),
+                         __FILE__, __LINE__);
+        }
+        QTimer::singleShot(0, Report, [Closing = QPointer<QMessageBox>(Report)] {
+            if (Closing)
+                Closing->done(QMessageBox::Ok);
+        });
+        return false;
+    }
+};
+
 void StartReportWatch()
 {
-    auto *Watch = new QTimer(QCoreApplication::instance());
-    Watch->setInterval(50);
-    QObject::connect(Watch, &QTimer::timeout, [] {
-        auto *Report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!Report || ReportWatch::Awaited > 0)
-            return;
-        LastUnexpected = Report->text();
-        QTest::qFail(qPrintable(QStringLiteral("unexpected error report \"%1\" (%2)")
-                                    .arg(LastUnexpected, Report->windowTitle())),
-                     __FILE__, __LINE__);
-        Report->done(QMessageBox::Ok);
-    });
-    Watch->start();
+    auto *Watching = new Watch;
+    Watching->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(Watching);
 }
 }
 
