@@ -37,9 +37,9 @@ bool IsPermutationWithOneEmpty(const FakeWindow &Window)
 TEST(ShuffleLengthOf, FollowsTheLevelTable)
 {
     for (int Level = 1; Level <= LevelCount; ++Level)
-        EXPECT_EQ(ShuffleLengthOf(Level), MovesAtLevel[Level]) << "level " << Level;
+        EXPECT_EQ(int{ShuffleLengthOf(Level)}, MovesAtLevel[Level]) << "level " << Level;
     for (int OffScale : {0, LevelCount + 1, -1})
-        EXPECT_EQ(ShuffleLengthOf(OffScale), 0) << "level " << OffScale;
+        EXPECT_EQ(int{ShuffleLengthOf(OffScale)}, 0) << "level " << OffScale;
 }
 
 class ShuffleLengthTest : public RulesTest, public ::testing::WithParamInterface<int>
