@@ -110,12 +110,12 @@ time_field() {
     convert "$WORK/$1.png" -crop "41x21+8+$((MENU_BAR_HEIGHT + 48))" +repage rgb:- | md5sum
 }
 
-# The error report watch. A handler that fails shows a modal report titled with the application
-# title, and the game then waits for a click no check would give. The watch
-# notices the report within a fraction of a second and ends the test with
-# its title and a screenshot kept outside the test's folder. (The report's
-# text cannot be read back: a message box copies it on Ctrl+C only on
-# Windows, and the game writes it nowhere else.)
+# The error report watch. A handler that fails shows a modal report titled
+# with the application title, and the game then waits for a click no check
+# would give. The watch notices the report within a fraction of a second and
+# ends the test with its title and a screenshot kept outside the test's
+# folder. (The report's text cannot be read back: a message box copies it on
+# Ctrl+C only on Windows, and the game writes it nowhere else.)
 REPORT_TITLE=Zelmarki
 
 report_found() {
