@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
 # Checks what the Debian package would put on a machine: the game in
 # /usr/games, hardened and with no run path; a menu entry that starts it and
 # metainfo, both valid; its icons and manual page; and dependencies on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
 # Installs the build into an empty folder, as `cmake --install` does for a
 # user, and checks that the desktop finds the game there: the program with no
 # run path, its menu entry (which starts it by its installed path) and
