@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+//
 // Build tool: writes a picture enlarged by a whole factor as PNG, each pixel
 // becoming a square block, so pixel art stays sharp at every icon size.
 //   scale_icon <picture> <factor> <output.png>

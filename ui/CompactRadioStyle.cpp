@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
 #include "CompactRadioStyle.h"
 
 int CompactRadioStyle::pixelMetric(PixelMetric Metric, const QStyleOption *Option, const QWidget *Widget) const

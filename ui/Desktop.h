@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the game has to know of the desktop it runs on, kept out of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
 #include "Fonts.h"
 
 // The layout was drawn for "MS Sans Serif" and, in the time field, "@SimSun".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+//
 // Built into the program and the window tests in the sanitized configuration
 // only. The sanitizer runtimes read these at start, so every run of those
 // binaries, by scripts/test or by hand, uses the same settings.

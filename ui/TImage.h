@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+//
 // The reference the start-up benchmark holds the game against: the same
 // widgets in the same places, with Qt's defaults for everything else (no
 // fonts, palette, style, icon or pictures of our own, no rules).

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+
 """Start-up, memory and idle cost of the game, side by side with the peer
 (sgt-puzzles' Fifteen) and a bare Qt window with the same widgets.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
 # A person opens "&О программе" twice during a game, finds one About window
 # in the middle of the screen, and leaves the game while it is still open.
 source "$(dirname "$0")/lib.sh"

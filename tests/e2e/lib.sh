@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
 # Shared steps of the end-to-end tests: a display of their own, the game on
 # it, and a person's clicks and eyes (xdotool and screenshots).
 # Sourced by the test scripts; the game's path is their first argument.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
 # A person starts the game, checks its window, plays a move of a new game,
 # watches the clock tick and leaves through "&Выход".
 source "$(dirname "$0")/lib.sh"

@@ -1,33 +1,51 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder, as `cpack` does, and
-# checks what it would put on a machine: the installed layout, and
-# dependencies on Debian's Qt 6 packages, the X11 platform plugin and the
-# window's fonts. scripts/install-deb really installs it.
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
+# Checks what the Debian package would put on a machine: the game in
+# /usr/games, hardened and with no run path; a menu entry that starts it and
+# metainfo, both valid; its icons and manual page; and dependencies on
+# Debian's Qt 6 packages, the X11 platform plugin and the window's fonts.
+# scripts/install-deb really installs it.
 set -euo pipefail
 
-BUILD=${1:?usage: $0 build-folder app-id}
-APP_ID=${2:?usage: $0 build-folder app-id}
-OUT=$(mktemp -d)
-trap 'rm -rf "$OUT"' EXIT
+DEBS=${1:?usage: $0 folder-of-debs app-id}
+APP_ID=${2:?usage: $0 folder-of-debs app-id}
+ROOT=$(mktemp -d)
+trap 'rm -rf "$ROOT"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-(cd "$BUILD" && cpack -G DEB -B "$OUT" >"$OUT/cpack.log") || fail "cpack: $(cat "$OUT/cpack.log")"
-deb=$(ls "$OUT"/zelmarki_*.deb)
-
+deb=$(ls "$DEBS"/zelmarki_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-arphic-uming; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "no dependency on $package: $depends"
 done
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "not in section games"
 
-contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/zelmarki \
-    "./usr/share/applications/$APP_ID.desktop" \
-    "./usr/share/metainfo/$APP_ID.metainfo.xml" \
-    "./usr/share/icons/hicolor/32x32/apps/$APP_ID.png" \
-    "./usr/share/icons/hicolor/256x256/apps/$APP_ID.png"; do
-    grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+dpkg-deb -x "$deb" "$ROOT"
+game=$ROOT/usr/games/zelmarki
+[[ -x $game ]] || fail "no program in /usr/games"
+[[ ! -e $ROOT/usr/bin ]] || fail "the package has a /usr/bin"
+dynamic=$(readelf --dynamic "$game")
+grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "the program is not linked with BIND_NOW"
+! grep -Eq 'RPATH|RUNPATH' <<<"$dynamic" || fail "the program has a run path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+symbols=$(readelf --dyn-syms --wide "$game")
+grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program has no stack protector"
+
+entry=$ROOT/usr/share/applications/$APP_ID.desktop
+metainfo=$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml
+desktop-file-validate "$entry" || fail "invalid desktop entry"
+appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null || fail "invalid metainfo"
+[[ $(sed -n 's/^Exec=//p' "$entry") == /usr/games/zelmarki ]] || fail "the menu entry does not start /usr/games/zelmarki"
+
+for size in 32 64 96 128 256; do
+    [[ -f $ROOT/usr/share/icons/hicolor/${size}x$size/apps/$APP_ID.png ]] || fail "no ${size}x$size icon"
 done
+page=$ROOT/usr/share/man/man6/zelmarki.6.gz
+[[ -f $page ]] || fail "no manual page zelmarki(6)"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+[[ -z $warnings ]] || fail "the manual page has faults: $warnings"
 echo "deb package: passed"

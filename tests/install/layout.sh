@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
 # Installs the build into an empty folder, as `cmake --install` does for a
-# user, and checks that the desktop finds the game there: the program, its
-# menu entry and metainfo (both valid), and its icon at every size, the
+# user, and checks that the desktop finds the game there: the program with no
+# run path, its menu entry (which starts it by its installed path) and
+# metainfo, both valid, its manual page, and its icon at every size, the
 # larger ones whole-factor enlargements of the 32 x 32 board picture.
 set -euo pipefail
 
@@ -17,15 +21,20 @@ fail() {
 
 cmake --install "$BUILD" --prefix "$ROOT/usr" >/dev/null
 
-[[ -x $ROOT/usr/bin/zelmarki ]] || fail "no program in bin/"
+game=$ROOT/usr/bin/zelmarki
+[[ -x $game ]] || fail "no program in bin/"
+! readelf --dynamic "$game" | grep -Eq 'RPATH|RUNPATH' || fail "the installed program has a run path"
 entry=$ROOT/usr/share/applications/$APP_ID.desktop
 metainfo=$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml
 desktop-file-validate "$entry" || fail "invalid desktop entry"
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "invalid metainfo"
 
-[[ $(sed -n 's/^Exec=//p' "$entry") == zelmarki ]] || fail "the menu entry does not start the installed program"
+[[ $(sed -n 's/^Exec=//p' "$entry") == "$game" ]] || fail "the menu entry does not start the installed program"
 [[ $(sed -n 's/^Icon=//p' "$entry") == "$APP_ID" ]] || fail "the menu entry names another icon"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "the metainfo names another menu entry"
+
+[[ $(MANPATH=$ROOT/usr/share/man man -w zelmarki) == "$ROOT/usr/share/man/man6/zelmarki.6" ]] ||
+    fail "man does not find the manual page zelmarki(6)"
 
 icons=$ROOT/usr/share/icons/hicolor
 original=$icons/32x32/apps/$APP_ID.png

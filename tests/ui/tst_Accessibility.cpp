@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
 #include "Board.h"
 #include "Unit1.h"
 
