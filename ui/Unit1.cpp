@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "ClockTick.h"
 #include "CompactRadioStyle.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NewGame.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget *Parent)
     Wire(N5, &QAction::triggered, &TForm1::N5Click);
 
     ApplyLook();
+    KeepNormalAndOnScreen(this);
     KeepCheckedRadioTheTabStop();
     LetArrowsWalkTheBoard();
     for (TButton *Tile : Tiles)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -67,11 +68,28 @@ void TAboutBox::Present()
         // own size stands for it, a few pixels off at most.
         move(CentredPlace(Screen->geometry(), frameGeometry().size()));
         Placed = true;
+        create();
+        windowHandle()->installEventFilter(this);
     }
     HiddenWithMain = false;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+bool TAboutBox::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // Closing only hides, and keeps the native window: Qt would destroy it,
+    // and place the one it makes for the next showing by its client area
+    // (static gravity). A reparenting window manager leaves a withdrawn
+    // window where its frame stood, so every minimize of the game would then
+    // lift this one by its title bar.
+    if (Watched == windowHandle() && Event->type() == QEvent::Close) {
+        hide();
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TAboutBox::FollowMainWindow(bool MainMinimized)
