@@ -32,10 +32,11 @@ const QScreen *ScreenUnder(const QPoint &Place)
 class NormalKeeper : public QObject
 {
 public:
-    explicit NormalKeeper(QWidget *Window)
+    NormalKeeper(QWidget *Window, const QPoint &Place)
         : QObject(Window)
         , Window(Window)
         , Wanted(Window->pos())
+        , NormalPlace(Place)
     {
     }
 
@@ -43,19 +44,26 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    bool Normal() const;
     bool OutOfShape() const;
     void Restore();
     void FitFrame();
+    void NoteNormalPlace();
 
     QWidget *Window;
     QPoint Wanted;
+    QPoint NormalPlace; // of the frame, as the player left it
     bool FrameFitted = false;
 };
 
+bool NormalKeeper::Normal() const
+{
+    return !(Window->windowState() & ~Qt::WindowActive) && Window->size() == Window->minimumSize();
+}
+
 bool NormalKeeper::OutOfShape() const
 {
-    const Qt::WindowStates State = Window->windowState();
-    return (State & Refused) || (!(State & Qt::WindowMinimized) && Window->size() != Window->minimumSize());
+    return (Window->windowState() & Refused) || (!(Window->windowState() & Qt::WindowMinimized) && Window->size() != Window->minimumSize());
 }
 
 bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
@@ -68,6 +76,12 @@ bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
             QTimer::singleShot(0, this, &NormalKeeper::Restore);
         break;
     case QEvent::Move:
+        // A manager may move the window before it reports the new state:
+        // the place counts once the events of that change are all in.
+        if (Normal())
+            QTimer::singleShot(0, this, &NormalKeeper::NoteNormalPlace);
+        FitFrame();
+        break;
     case QEvent::WindowActivate:
         FitFrame();
         break;
@@ -77,31 +91,41 @@ bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
     return QObject::eventFilter(Watched, Event);
 }
 
+void NormalKeeper::NoteNormalPlace()
+{
+    // A full-screen window loses its frame; with no manager there never is one.
+    const QWindow *Handle = Window->windowHandle();
+    if (Normal() && Handle && !Handle->frameMargins().isNull())
+        NormalPlace = Handle->framePosition();
+}
+
 void NormalKeeper::Restore()
 {
     if (!OutOfShape())
         return;
-    // Leaving the state, the manager gives back the place it had; a manager
-    // that only resized it gets the size back.
     Window->setWindowState(Window->windowState() & ~Refused);
-    if (!(Window->windowState() & Qt::WindowMinimized) && Window->size() != Window->minimumSize())
+    if (Window->windowState() & Qt::WindowMinimized)
+        return;
+    // Not every manager gives back the size and place it had.
+    if (Window->size() != Window->minimumSize())
         Window->resize(Window->minimumSize());
+    // Placed by its frame, as at first, so the manager reads the place as the frame's.
+    if (QWindow *Handle = Window->windowHandle())
+        Handle->setFramePosition(NormalPlace);
 }
 
 void NormalKeeper::FitFrame()
 {
     // The frame is known once the manager has put one around the window;
     // with no manager there is none, and the first placing was exact.
-    const QWindow *Handle = Window->windowHandle();
-    if (FrameFitted || !Handle || Handle->frameMargins().isNull() || (Window->windowState() & ~Qt::WindowActive))
+    QWindow *Handle = Window->windowHandle();
+    if (FrameFitted || !Handle || Handle->frameMargins().isNull() || !Normal())
         return;
     FrameFitted = true;
     const QRect Frame = Handle->frameGeometry();
-    const QPoint Place = FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Frame.size(), Wanted);
-    // Moved by its frame, as it was placed, so the manager keeps reading the
-    // place as the frame's.
-    if (Place != Frame.topLeft())
-        Window->windowHandle()->setFramePosition(Place);
+    NormalPlace = FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Frame.size(), Wanted);
+    if (NormalPlace != Frame.topLeft())
+        Handle->setFramePosition(NormalPlace);
 }
 
 } // namespace
@@ -114,10 +138,10 @@ QPoint FittedPlace(const QRect &Screen, const QSize &Frame, const QPoint &Wanted
 
 void KeepNormalAndOnScreen(QWidget *Window)
 {
-    auto *Keeper = new NormalKeeper(Window);
     // Before its first showing a window has no frame yet: its own size stands
     // for it until the frame is known.
     const QPoint Wanted = Window->pos();
-    Window->move(FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Window->size(), Wanted));
-    Window->installEventFilter(Keeper);
+    const QPoint Place = FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Window->size(), Wanted);
+    Window->installEventFilter(new NormalKeeper(Window, Place));
+    Window->move(Place);
 }
