@@ -80,10 +80,11 @@ bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
         // the place counts once the events of that change are all in.
         if (Normal())
             QTimer::singleShot(0, this, &NormalKeeper::NoteNormalPlace);
-        FitFrame();
-        break;
+        [[fallthrough]];
     case QEvent::WindowActivate:
-        FitFrame();
+        // Moved once the showing that brought the frame is over.
+        if (!FrameFitted)
+            QTimer::singleShot(0, this, &NormalKeeper::FitFrame);
         break;
     default:
         break;
@@ -96,7 +97,7 @@ void NormalKeeper::NoteNormalPlace()
     // A full-screen window loses its frame; with no manager there never is one.
     const QWindow *Handle = Window->windowHandle();
     if (Normal() && Handle && !Handle->frameMargins().isNull())
-        NormalPlace = Handle->framePosition();
+        NormalPlace = Window->pos();
 }
 
 void NormalKeeper::Restore()
