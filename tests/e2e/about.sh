@@ -9,7 +9,7 @@ choose_start
 choose_about
 choose_about
 
-mapfile -t abouts < <(xdotool search --onlyvisible --name '^About$')
+mapfile -t abouts < <(about_windows)
 ((${#abouts[@]} == 1)) || fail "${#abouts[@]} visible About windows"
 geometry=$(xdotool getwindowgeometry --shell "${abouts[0]}" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{printf "%s ", $2}')
 # Centred on the 1024 x 768 screen; no window manager, so no frame.

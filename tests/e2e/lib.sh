@@ -33,12 +33,30 @@ start_display() {
     export DISPLAY=:$(cat "$WORK/display")
 }
 
-# Starts the game and waits for its main window; sets WINDOW.
+# Starts the game and waits for its main window; sets WINDOW. The window is
+# found by the game's process, not by its title: under a locale that is not
+# UTF-8, or none, xdotool cannot match the Cyrillic title.
 start_game() {
     QT_QPA_PLATFORM=xcb "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n 1) ||
-        fail "no window titled $TITLE: $(cat "$WORK/game.log")"
+    WINDOW=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --class '^zelmarki$' | head -n 1) ||
+        fail "no window of the game: $(cat "$WORK/game.log")"
+    [[ $(title_bytes "$WINDOW") == "$(printf %s "$TITLE" | od -An -v -tx1 | tr -s ' \n' ' ')" ]] ||
+        fail "the main window is titled $(title_bytes "$WINDOW") (bytes), not $TITLE"
+}
+
+# The bytes of a window's UTF-8 title in hex, as " 56 65 ... ", whatever the locale.
+title_bytes() {
+    local byte bytes=" "
+    for byte in $(xprop -id "$1" -notype -f _NET_WM_NAME 8x ' $0+\n' _NET_WM_NAME | cut -d' ' -f2- | tr -d ,); do
+        bytes+=$(printf '%02x ' "$byte")
+    done
+    echo "$bytes"
+}
+
+# The game's visible About windows, one id a line.
+about_windows() {
+    xdotool search --all --onlyvisible --pid "$GAME_PID" --name '^About$' || true
 }
 
 # Waits for the game to end; prints its exit status.
