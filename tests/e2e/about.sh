@@ -18,6 +18,6 @@ import -window "${abouts[0]}" "$WORK/about.png"
 [[ $(convert "$WORK/about.png" -format '%[pixel:p{3,3}]' info:) == "srgb(0,0,128)" ]] || fail "the About window is not navy"
 
 choose_exit
-status=$(wait_game_end)
-[[ $status == 0 ]] || fail "the game ended with status $status"
+wait_game_end
+[[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
 echo "e2e about: passed"
