@@ -158,6 +158,7 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 
 # A window's client area on the root window as "X Y WIDTH HEIGHT".
 client_geometry() {
+    [[ -n $1 ]] || return 1 # without an id xwininfo would wait for a click
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x, y, w, h}'
 }
 # The top-left corner of a window's frame as "X Y": its client area less the
@@ -171,7 +172,7 @@ frame_place() {
 net_wm_state() { xprop -id "$1" -notype _NET_WM_STATE; }
 # Normal, Iconic or Withdrawn, as the window manager says.
 wm_state() { xprop -id "$1" WM_STATE | awk '/window state:/{print $NF}'; }
-viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+viewable() { [[ -n $1 ]] && xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 hidden() { ! viewable "$1"; }
 active_window() { printf '%d\n' "$(xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1)"; }
 topmost_window() { printf '%d\n' "$(xprop -root -notype _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tail -n 1)"; }

@@ -39,9 +39,11 @@ if [[ $WM == openbox ]]; then
 fi
 
 # About, first shown centred: its frame in the middle of the 1024 x 768 screen.
+# Sets ABOUT to the shown About window; keeps the last one while none is shown.
 find_about() {
-    ABOUT=$(about_windows | head -n 1)
-    [[ -n $ABOUT ]]
+    local shown
+    shown=$(about_windows | head -n 1)
+    [[ -n $shown ]] && ABOUT=$shown
 }
 choose_about
 eventually find_about || fail "$WM: no About window"
