@@ -32,11 +32,10 @@ const QScreen *ScreenUnder(const QPoint &Place)
 class NormalKeeper : public QObject
 {
 public:
-    NormalKeeper(QWidget *Window, const QPoint &Place)
+    explicit NormalKeeper(QWidget *Window)
         : QObject(Window)
         , Window(Window)
         , Wanted(Window->pos())
-        , NormalPlace(Place)
     {
     }
 
@@ -44,43 +43,23 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    bool Normal() const;
-    bool OutOfShape() const;
     void Restore();
     void FitFrame();
-    void NoteNormalPlace();
 
     QWidget *Window;
     QPoint Wanted;
-    QPoint NormalPlace; // of the frame, as the player left it
     bool FrameFitted = false;
 };
-
-bool NormalKeeper::Normal() const
-{
-    return !(Window->windowState() & ~Qt::WindowActive) && Window->size() == Window->minimumSize();
-}
-
-bool NormalKeeper::OutOfShape() const
-{
-    return (Window->windowState() & Refused) || (!(Window->windowState() & Qt::WindowMinimized) && Window->size() != Window->minimumSize());
-}
 
 bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
 {
     switch (Event->type()) {
     case QEvent::WindowStateChange:
-    case QEvent::Resize:
         // Undone after the manager's change has been delivered, not inside it.
-        if (OutOfShape())
+        if (Window->windowState() & Refused)
             QTimer::singleShot(0, this, &NormalKeeper::Restore);
         break;
     case QEvent::Move:
-        // A manager may move the window before it reports the new state:
-        // the place counts once the events of that change are all in.
-        if (Normal())
-            QTimer::singleShot(0, this, &NormalKeeper::NoteNormalPlace);
-        [[fallthrough]];
     case QEvent::WindowActivate:
         // Moved once the showing that brought the frame is over.
         if (!FrameFitted)
@@ -92,27 +71,12 @@ bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
     return QObject::eventFilter(Watched, Event);
 }
 
-void NormalKeeper::NoteNormalPlace()
-{
-    // A full-screen window loses its frame; with no manager there never is one.
-    const QWindow *Handle = Window->windowHandle();
-    if (Normal() && Handle && !Handle->frameMargins().isNull())
-        NormalPlace = Window->pos();
-}
-
 void NormalKeeper::Restore()
 {
-    if (!OutOfShape())
-        return;
+    // Leaving the state, the manager gives back the size and place the window
+    // had. Asking for them as well would race with it: Qt would send the
+    // place it last heard of, the full screen's corner.
     Window->setWindowState(Window->windowState() & ~Refused);
-    if (Window->windowState() & Qt::WindowMinimized)
-        return;
-    // Not every manager gives back the size and place it had.
-    if (Window->size() != Window->minimumSize())
-        Window->resize(Window->minimumSize());
-    // Placed by its frame, as at first, so the manager reads the place as the frame's.
-    if (QWindow *Handle = Window->windowHandle())
-        Handle->setFramePosition(NormalPlace);
 }
 
 void NormalKeeper::FitFrame()
@@ -120,13 +84,15 @@ void NormalKeeper::FitFrame()
     // The frame is known once the manager has put one around the window;
     // with no manager there is none, and the first placing was exact.
     QWindow *Handle = Window->windowHandle();
-    if (FrameFitted || !Handle || Handle->frameMargins().isNull() || !Normal())
+    if (FrameFitted || !Handle || Handle->frameMargins().isNull() || (Window->windowState() & ~Qt::WindowActive))
         return;
     FrameFitted = true;
     const QRect Frame = Handle->frameGeometry();
-    NormalPlace = FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Frame.size(), Wanted);
-    if (NormalPlace != Frame.topLeft())
-        Handle->setFramePosition(NormalPlace);
+    const QPoint Place = FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Frame.size(), Wanted);
+    // Moved by its frame, as it was placed, so that the manager keeps
+    // reading the place as the frame's.
+    if (Place != Frame.topLeft())
+        Handle->setFramePosition(Place);
 }
 
 } // namespace
@@ -139,10 +105,9 @@ QPoint FittedPlace(const QRect &Screen, const QSize &Frame, const QPoint &Wanted
 
 void KeepNormalAndOnScreen(QWidget *Window)
 {
+    Window->installEventFilter(new NormalKeeper(Window));
     // Before its first showing a window has no frame yet: its own size stands
     // for it until the frame is known.
     const QPoint Wanted = Window->pos();
-    const QPoint Place = FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Window->size(), Wanted);
-    Window->installEventFilter(new NormalKeeper(Window, Place));
-    Window->move(Place);
+    Window->move(FittedPlace(ScreenUnder(Wanted)->availableGeometry(), Window->size(), Wanted));
 }
