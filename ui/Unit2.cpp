@@ -68,6 +68,8 @@ void TAboutBox::Present()
         // own size stands for it, a few pixels off at most.
         move(CentredPlace(Screen->geometry(), frameGeometry().size()));
         Placed = true;
+        // The native window made now, placed by its frame, serves every
+        // later showing (see eventFilter).
         create();
         windowHandle()->installEventFilter(this);
     }
