@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "ClockTick.h"
 #include "CompactRadioStyle.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NewGame.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(QWidget *Parent)
     Wire(N5, &QAction::triggered, &TForm1::N5Click);
 
     ApplyLook();
+    KeepNormalAndOnScreen(this);
     KeepCheckedRadioTheTabStop();
     LetArrowsWalkTheBoard();
     for (TButton *Tile : Tiles)

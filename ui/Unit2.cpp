@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -70,11 +71,30 @@ void TAboutBox::Present()
         // own size stands for it, a few pixels off at most.
         move(CentredPlace(Screen->geometry(), frameGeometry().size()));
         Placed = true;
+        // The native window made now, placed by its frame, serves every
+        // later showing (see eventFilter).
+        create();
+        windowHandle()->installEventFilter(this);
     }
     HiddenWithMain = false;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+bool TAboutBox::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // Closing only hides, and keeps the native window: Qt would destroy it,
+    // and place the one it makes for the next showing by its client area
+    // (static gravity). A reparenting window manager leaves a withdrawn
+    // window where its frame stood, so every minimize of the game would then
+    // lift this one by its title bar.
+    if (Watched == windowHandle() && Event->type() == QEvent::Close) {
+        hide();
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TAboutBox::FollowMainWindow(bool MainMinimized)

@@ -29,14 +29,18 @@ public:
     ~TAboutBox() override;
 
     // Shows the window without blocking the game; when it is already shown,
-    // brings it to the front and activates it. The first showing centres it
-    // on the screen of the active window; later ones keep its last place.
+    // also when minimized on its own, brings it to the front and activates
+    // it. The first showing centres it on the screen of the active window;
+    // later ones keep its last place.
     void Present();
 
     // The main window's minimize and restore: the About window leaves with a
     // minimized main window and comes back with it, whatever the window
     // manager does with other windows of the program.
     void FollowMainWindow(bool MainMinimized);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void ApplyLook();

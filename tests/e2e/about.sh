@@ -12,7 +12,7 @@ choose_start
 choose_about
 choose_about
 
-mapfile -t abouts < <(xdotool search --onlyvisible --name '^About$')
+mapfile -t abouts < <(about_windows)
 ((${#abouts[@]} == 1)) || fail "${#abouts[@]} visible About windows"
 geometry=$(xdotool getwindowgeometry --shell "${abouts[0]}" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{printf "%s ", $2}')
 # Centred on the 1024 x 768 screen; no window manager, so no frame.
@@ -21,6 +21,6 @@ import -window "${abouts[0]}" "$WORK/about.png"
 [[ $(convert "$WORK/about.png" -format '%[pixel:p{3,3}]' info:) == "srgb(0,0,128)" ]] || fail "the About window is not navy"
 
 choose_exit
-status=$(wait_game_end)
-[[ $status == 0 ]] || fail "the game ended with status $status"
+wait_game_end
+[[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
 echo "e2e about: passed"

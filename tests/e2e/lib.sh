@@ -9,10 +9,11 @@ set -euo pipefail
 GAME=${1:?usage: $0 path/to/zelmarki}
 TITLE='Vel_Зельмарки 1.1'
 WORK=$(mktemp -d)
-XVFB_PID= GAME_PID=
+XVFB_PID= GAME_PID= WM_PID=
 
 finish() {
     [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null || true
+    [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null || true
     [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -36,26 +37,46 @@ start_display() {
     export DISPLAY=:$(cat "$WORK/display")
 }
 
-# Starts the game and waits for its main window; sets WINDOW.
+# Starts the game and waits for its main window; sets WINDOW. The window is
+# found by the game's process, not by its title: under a locale that is not
+# UTF-8, or none, xdotool cannot match the Cyrillic title.
 start_game() {
     QT_QPA_PLATFORM=xcb "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n 1) ||
-        fail "no window titled $TITLE: $(cat "$WORK/game.log")"
+    WINDOW=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --class '^zelmarki$' | head -n 1) ||
+        fail "no window of the game: $(cat "$WORK/game.log")"
+    [[ $(title_bytes "$WINDOW") == "$(printf %s "$TITLE" | od -An -v -tx1 | tr -s ' \n' ' ')" ]] ||
+        fail "the main window is titled $(title_bytes "$WINDOW") (bytes), not $TITLE"
     watch_reports
 }
 
-# Waits for the game to end; prints its exit status.
-wait_game_end() {
-    local status=0
-    for _ in $(seq 50); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
+# The bytes of a window's UTF-8 title in hex, as " 56 65 ... ", whatever the locale.
+title_bytes() {
+    local byte bytes=" "
+    for byte in $(xprop -id "$1" -notype -f _NET_WM_NAME 8x ' $0+\n' _NET_WM_NAME | cut -d' ' -f2- | tr -d ,); do
+        bytes+=$(printf '%02x ' "$byte")
     done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
-    wait "$GAME_PID" || status=$?
+    echo "$bytes"
+}
+
+# The game's visible About windows, one id a line.
+about_windows() {
+    xdotool search --all --onlyvisible --pid "$GAME_PID" --name '^About$' || true
+}
+
+# Waits for the game to end; sets GAME_STATUS to its exit status. Call it
+# as a command, not inside $(...): a subshell cannot wait for the game, and
+# reads a status of -1 when the game ends while the subshell runs.
+wait_game_end() {
+    eventually game_ended || fail "the game did not end"
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
     GAME_PID=
-    echo "$status"
+}
+
+# Whether the game's process is gone or only waits to be reaped.
+game_ended() {
+    [[ ! -e /proc/$GAME_PID || $(cut -d' ' -f3 "/proc/$GAME_PID/stat" 2>/dev/null) == Z ]]
 }
 
 # Runs a check until it passes, for up to 5 s: the game answers within
@@ -142,4 +163,60 @@ watch_reports() {
             sleep 0.2
         done
     ) </dev/null >/dev/null 2>&1 &
+}
+
+# Starts a window manager that frames windows, metacity or openbox, and
+# waits until it manages the screen. Openbox gets key bindings that also
+# maximize and put a window full screen, as metacity's Alt+F10 maximizes.
+start_wm() {
+    case $1 in
+    metacity) metacity --replace >"$WORK/wm.log" 2>&1 & ;;
+    openbox)
+        cat >"$WORK/rc.xml" <<'XML'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+    <keybind key="A-F10"><action name="ToggleMaximize"/></keybind>
+    <keybind key="A-F11"><action name="ToggleFullscreen"/></keybind>
+  </keyboard>
+</openbox_config>
+XML
+        openbox --sm-disable --config-file "$WORK/rc.xml" >"$WORK/wm.log" 2>&1 &
+        ;;
+    *) fail "unknown window manager $1" ;;
+    esac
+    WM_PID=$!
+    eventually wm_running || fail "$1 did not start: $(cat "$WORK/wm.log")"
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A window's client area on the root window as "X Y WIDTH HEIGHT".
+client_geometry() {
+    [[ -n $1 ]] || return 1 # without an id xwininfo would wait for a click
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x, y, w, h}'
+}
+# The top-left corner of a window's frame as "X Y": its client area less the
+# frame's left and top extents.
+frame_place() {
+    local x y left top
+    read -r x y _ < <(client_geometry "$1")
+    read -r left _ top _ < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS | grep -o '[0-9].*' | tr -d , || echo 0 0 0 0)
+    echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+}
+net_wm_state() { xprop -id "$1" -notype _NET_WM_STATE; }
+# Normal, Iconic or Withdrawn, as the window manager says.
+wm_state() { xprop -id "$1" WM_STATE | awk '/window state:/{print $NF}'; }
+viewable() { [[ -n $1 ]] && xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable "$1"; }
+active_window() { printf '%d\n' "$(xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1)"; }
+topmost_window() { printf '%d\n' "$(xprop -root -notype _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tail -n 1)"; }
+
+# Waits until the window manager has handled every request sent to it so
+# far: it handles them in order, and this one shows in the window's state.
+wm_fence() {
+    wmctrl -i -r "$WINDOW" -b add,above
+    eventually eval 'net_wm_state "$WINDOW" | grep -q _NET_WM_STATE_ABOVE' || fail "the window manager does not answer"
+    wmctrl -i -r "$WINDOW" -b remove,above
+    eventually eval '! net_wm_state "$WINDOW" | grep -q _NET_WM_STATE_ABOVE' || fail "the window manager does not answer"
 }

@@ -43,6 +43,6 @@ sleep 1
 eventually ticked || fail "the time field still shows 0c. seconds after START"
 
 choose_exit
-status=$(wait_game_end)
-[[ $status == 0 ]] || fail "the game ended with status $status"
+wait_game_end
+[[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
 echo "e2e play: passed"
