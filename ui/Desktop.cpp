@@ -91,15 +91,20 @@ double Luminance(const QColor &Colour)
     return 0.2126 * Linear(qRed(Rgb)) + 0.7152 * Linear(qGreen(Rgb)) + 0.0722 * Linear(qBlue(Rgb));
 }
 
-// The first of Wanted's mixes toward End, in steps of 1/255, that reads on
-// Ground; End itself when none before it does.
+// What a colour that has to be moved is moved to: letters a few pixels high
+// are drawn with soft edges, and their thin strokes may never show the full
+// colour, so the colour itself reads a little better than the least.
+constexpr double AimedContrast = ReadableContrast + 0.5;
+
+// The first of Wanted's mixes toward End, in steps of 1/255, that reaches
+// the aimed contrast on Ground; End itself when none before it does.
 QColor FirstReadableMix(const QColor &Ground, const QColor &Wanted, const QColor &End)
 {
     for (int Step = 1; Step < 255; ++Step) {
         auto Mix = [Step](int From, int To) { return From + (To - From) * Step / 255; };
         const QColor Mixed(Mix(Wanted.red(), End.red()), Mix(Wanted.green(), End.green()),
                            Mix(Wanted.blue(), End.blue()));
-        if (Contrast(Mixed, Ground) >= ReadableContrast)
+        if (Contrast(Mixed, Ground) >= AimedContrast)
             return Mixed;
     }
     return End;
@@ -124,7 +129,8 @@ QColor ReadableOn(const QColor &Ground, const QColor &Wanted)
     if (Contrast(Wanted, Ground) >= ReadableContrast)
         return Wanted;
     // One of black and white always reads (at least 4.58:1 on any ground);
-    // mixing toward one that does not would never get there.
+    // mixing toward one that does not would never get there. On a mid-tone
+    // ground where the aimed contrast is out of reach, that one is taken.
     QColor Best;
     for (const QColor End : {QColor(Qt::black), QColor(Qt::white)}) {
         if (Contrast(End, Ground) < ReadableContrast)

@@ -62,7 +62,7 @@ double Contrast(const QColor &One, const QColor &Other);
 inline constexpr double ReadableContrast = 4.5;
 
 // Wanted when it reads on Ground; otherwise the colour nearest to it, mixed
-// toward black or toward white, that does.
+// toward black or toward white, that reads with a little to spare.
 QColor ReadableOn(const QColor &Ground, const QColor &Wanted);
 
 // Gives Text's Role in Group the readable colour nearest to Wanted on Ground.
