@@ -1,6 +1,5 @@
 #include "Desktop.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSocketNotifier>
@@ -62,6 +61,9 @@ PluginsAside::PluginsAside()
     : Saved(QCoreApplication::libraryPaths())
 {
     QCoreApplication::setLibraryPaths({});
+    // Qt's own style draws every group box frame from this picture. Read
+    // now and held, it stays in the picture cache, and no later paint reads
+    // it, nor asks the plugins, again. Under another style it goes unused.
     GroupFrame = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
 }
 

@@ -37,9 +37,11 @@ void CloseOnTerminate(QWidget *MainWindow);
 // From its making to Restore (or its end) Qt finds no plugins. Building the
 // windows makes Qt read pictures of its own (the menu bar's icons), and each
 // such read would load every image-format plugin installed just to ask
-// whether it knows PNG, which Qt reads itself. Plugins loaded later
-// (Wayland's shell integration and decorations when the first window is
-// shown, styles, themes) need their folders back, so restore them before.
+// whether it knows PNG, which Qt reads itself; so would the first paint of
+// a group box, whose frame picture is therefore read and kept here. Plugins
+// loaded later (Wayland's shell integration and decorations when the first
+// window is shown, styles, themes, icon engines) need their folders back:
+// restore them before the first window is shown.
 class PluginsAside
 {
 public:
