@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -80,11 +80,27 @@ void PluginsAside::Restore()
 
 namespace {
 
+// X to the power 2.4 for X in [0, 1]: X squared times the fifth root of X
+// squared, found by Newton's steps. std::pow would page a fifth of a
+// megabyte of the maths library into a program that needs it nowhere else.
+double PowerTwoPointFour(double X)
+{
+    const double Square = X * X;
+    double Root = 1; // of Root⁵ = Square; from above, Newton's steps fall straight to it
+    for (int Step = 0; Step < 64; ++Step) {
+        const double Next = (4 * Root + Square / (Root * Root * Root * Root)) / 5;
+        if (Next >= Root)
+            break;
+        Root = Next;
+    }
+    return Square * Root;
+}
+
 // The share of light a screen gives for one sRGB component, 0 to 1.
 double Linear(int Component)
 {
     const double Value = Component / 255.0;
-    return Value <= 0.04045 ? Value / 12.92 : std::pow((Value + 0.055) / 1.055, 2.4);
+    return Value <= 0.04045 ? Value / 12.92 : PowerTwoPointFour((Value + 0.055) / 1.055);
 }
 
 double Luminance(const QColor &Colour)
