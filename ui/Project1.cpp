@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
+#include "Desktop.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    ChoosePlatform();
     // Nothing in the game takes typed text (the time field is read-only), so
     // an input method would be loaded and kept connected for nothing.
     qputenv("QT_IM_MODULE", "none");
@@ -20,15 +22,14 @@ int main(int argc, char *argv[])
     QApplication Application(argc, argv);
     // Lets the desktop match the windows with the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMARKI_APP_ID));
-    // Every picture shown is XPM or one of Qt's own PNGs, both built in, yet
-    // Qt loads every image-format plugin to sniff the first one it reads.
-    // With the platform and the desktop's style already loaded, no plugin is
-    // needed any more; the screen-reader bridge is part of Qt itself.
-    Application.style();
-    QCoreApplication::setLibraryPaths({});
+    Application.style(); // the desktop's style, which may be a plugin
 
+    PluginsAside Building;
     TForm1 MainForm; // the first window created is the main window
     TAboutBox About; // hidden until "&О программе"
+    Building.Restore();
+
+    CloseOnTerminate(&MainForm);
     MainForm.show();
     return Application.exec();
 }

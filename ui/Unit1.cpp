@@ -13,6 +13,7 @@
 #include "PixelArt.h"
 #include "Unit2.h"
 
+#include <QApplication>
 #include <QTimer>
 
 TForm1 *Form1 = nullptr;
@@ -79,15 +80,8 @@ void TForm1::ApplyLook()
     setFont(SansFont(11));
     MainMenu1->setFont(font()); // so the three commands stand side by side in 205 pixels
 
-    QPalette Client = ClientArea->palette();
-    Client.setColor(QPalette::Window, Client.color(QPalette::Link)); // the desktop's hot-tracking colour
-    ClientArea->setPalette(Client);
     ClientArea->setAutoFillBackground(true);
-
-    // Caption and level texts take the colour of a text field's background.
-    QPalette Group = GroupBox1->palette();
-    Group.setColor(QPalette::WindowText, Group.color(QPalette::Base));
-    GroupBox1->setPalette(Group);
+    FollowPalette(this, [this] { ApplyColours(); });
     QFont LevelFont = SansFont(11);
     LevelFont.setUnderline(true);
     auto *LevelStyle = new CompactRadioStyle;
@@ -110,6 +104,26 @@ void TForm1::ApplyLook()
     // The client area is what lies under the menu bar.
     setFixedSize(205, 278 + MainMenu1->sizeHint().height());
     move(74, 183);
+}
+
+void TForm1::ApplyColours()
+{
+    // The desktop's roles the layout names, each moved only as far as it
+    // must be to stay readable on what lies behind it.
+    const QPalette Desktop = QApplication::palette();
+    const QColor Client = Desktop.color(QPalette::Link); // the desktop's hot-tracking colour
+    QPalette Ground = ClientArea->palette();
+    Ground.setColor(QPalette::Window, Client);
+    ClientArea->setPalette(Ground);
+
+    // Caption and level texts take the colour of a text field's background.
+    ShowReadable(GroupBox1, QPalette::All, QPalette::WindowText, Desktop.color(QPalette::Base), Client);
+    // The time field and its label stay greyed, as the desktop shows
+    // disabled text, only darker or lighter where that grey would not read.
+    ShowReadable(Edit1Label, QPalette::Disabled, QPalette::WindowText,
+                 Desktop.color(QPalette::Disabled, QPalette::WindowText), Client);
+    ShowReadable(Edit1, QPalette::Disabled, QPalette::Text, Desktop.color(QPalette::Disabled, QPalette::Text),
+                 Desktop.color(QPalette::Disabled, QPalette::Base));
 }
 
 void TForm1::changeEvent(QEvent *Event)

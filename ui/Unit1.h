@@ -61,6 +61,7 @@ private:
     template <typename Sender, typename Signal>
     void Wire(Sender *Source, Signal Event, Handler Run);
     void ApplyLook();
+    void ApplyColours();
     void KeepCheckedRadioTheTabStop();
     void LetArrowsWalkTheBoard();
 

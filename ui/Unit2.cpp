@@ -3,8 +3,10 @@
 
 #include "Unit2.h"
 
+#include "Desktop.h"
 #include "Fonts.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -13,6 +15,19 @@
 #include <algorithm>
 
 TAboutBox *AboutBox = nullptr;
+
+namespace {
+
+// A top-level plain widget reads as an anonymous filler; announced as a
+// dialog, the window is read by its title, "About".
+QAccessibleInterface *AboutAsDialog(const QString &ClassName, QObject *Object)
+{
+    if (ClassName == QLatin1String("TAboutBox") && Object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
 
 QPoint CentredPlace(const QRect &Screen, const QSize &Window)
 {
@@ -23,6 +38,8 @@ QPoint CentredPlace(const QRect &Screen, const QSize &Window)
 TAboutBox::TAboutBox()
 {
     setupUi(this);
+    static const bool ReadAsDialog = (QAccessible::installFactory(AboutAsDialog), true);
+    Q_UNUSED(ReadAsDialog);
     ApplyLook();
     // Escape closes it, as it closes any small information window.
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
@@ -53,13 +70,23 @@ void TAboutBox::ApplyLook()
     LabelFont.setBold(true);
     // Copyright has no place in the layout; it stands top right, above the
     // date, where it overlaps nothing.
-    for (QLabel *Label : {ProductName, Version, Copyright, Comments, Label1, Label2, Label3}) {
+    for (QLabel *Label : Labels())
         Label->setFont(LabelFont);
-        // The desktop's text-field background colour: white on the navy ground.
-        QPalette Text = Label->palette();
-        Text.setColor(QPalette::WindowText, Text.color(QPalette::Base));
-        Label->setPalette(Text);
-    }
+    FollowPalette(this, [this] { ApplyColours(); });
+}
+
+void TAboutBox::ApplyColours()
+{
+    // The desktop's text-field background colour (white on the navy ground
+    // in the usual colours), unless a dark palette makes it unreadable there.
+    const QColor Text = QApplication::palette().color(QPalette::Base);
+    for (QLabel *Label : Labels())
+        ShowReadable(Label, QPalette::All, QPalette::WindowText, Text, palette().color(QPalette::Window));
+}
+
+std::array<QLabel *, 7> TAboutBox::Labels() const
+{
+    return {ProductName, Version, Copyright, Comments, Label1, Label2, Label3};
 }
 
 void TAboutBox::Present()

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <array>
+
 // Where a window of the given outer size first appears on a screen: centred,
 // but never left of or above the screen's top-left corner.
 QPoint CentredPlace(const QRect &Screen, const QSize &Window);
@@ -44,6 +46,8 @@ protected:
 
 private:
     void ApplyLook();
+    void ApplyColours();
+    std::array<QLabel *, 7> Labels() const;
 
     bool Placed = false;
     bool HiddenWithMain = false;

@@ -262,9 +262,8 @@ def Solve(Board):
 
 
 class Game:
-    Name = "zelmarki"
-
-    def __init__(self, Path):
+    def __init__(self, Path, Name="zelmarki"):
+        self.Name = Name
         self.Argv = [Path]
         self.Phases = ("before a game", "during a game", "after a game")
 
@@ -386,7 +385,8 @@ def Report(Results, Subjects, Runs):
     for Subject in Subjects:
         Keys += [K for K in Results[Subject.Name][0] if K not in Keys]
     Names = [S.Name for S in Subjects]
-    Ratios = [(A, B) for A, B in (("zelmarki", "sgt-fifteen"), ("bare Qt 6", "sgt-fifteen"), ("zelmarki", "bare Qt 6"))
+    Ratios = [(A, B) for A, B in (("zelmarki", "sgt-fifteen"), ("bare Qt 6", "sgt-fifteen"), ("zelmarki", "bare Qt 6"),
+                                  ("zelmarki", "zelmarki before"))
               if A in Names and B in Names]
     print("| measure | " + " | ".join(f"{N} median | {N} min–max" for N in Names)
           + "".join(f" | {A} ÷ {B}" for A, B in Ratios) + " |")
@@ -418,12 +418,16 @@ def main():
     Parser.add_argument("--peer", default="/usr/games/sgt-fifteen")
     Parser.add_argument("--game-env", action="append", default=[], metavar="NAME=VALUE",
                         help="an environment setting for the game alone, to try a change without a build")
+    Parser.add_argument("--before", metavar="PATH",
+                        help="an earlier build of the game, measured beside this one to show what a change did")
     Parser.add_argument("--without", action="append", default=[], choices=["peer", "bare"],
                         help="leave a program out, for a quick look")
     Args = Parser.parse_args()
 
     Subjects = [Game(Args.game)]
     Subjects[0].Env = dict(Setting.split("=", 1) for Setting in Args.game_env)
+    if Args.before:
+        Subjects.append(Game(Args.before, "zelmarki before"))
     if "peer" not in Args.without:
         Subjects.append(Peer(Args.peer))
     if "bare" not in Args.without:

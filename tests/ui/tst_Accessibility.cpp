@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QtTest>
 
@@ -25,6 +26,8 @@ private slots:
     void namesFollowTheMoves();
     void timeFieldIsNamedAndReadsItsText();
     void levelsReadTheirNumbers();
+    void aboutIsADialogReadByItsTitle();
+    void picturesHaveSpokenNames();
 
 private:
     QAccessibleInterface *Reader(const char *Name) const
@@ -98,6 +101,28 @@ void TestAccessibility::levelsReadTheirNumbers()
         QCOMPARE(Button->role(), QAccessible::RadioButton);
         QCOMPARE(Button->text(QAccessible::Name), QString::number(Level));
         QCOMPARE(Button->state().checked, Level == 1);
+    }
+}
+
+void TestAccessibility::aboutIsADialogReadByItsTitle()
+{
+    TAboutBox About;
+    About.Present();
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(&About);
+    QCOMPARE(Window->role(), QAccessible::Dialog);
+    QCOMPARE(Window->text(QAccessible::Name), QStringLiteral("About"));
+}
+
+void TestAccessibility::picturesHaveSpokenNames()
+{
+    TAboutBox About;
+    const std::pair<QAccessibleInterface *, QString> Pictures[]{
+        {Reader("Image1"), QStringLiteral("Собранная доска")},
+        {QAccessible::queryAccessibleInterface(About.findChild<QWidget *>("ProgramIcon")), QStringLiteral("Vel soft")},
+    };
+    for (const auto &[Picture, Name] : Pictures) {
+        QCOMPARE(Picture->role(), QAccessible::Graphic);
+        QCOMPARE(Picture->text(QAccessible::Name), Name);
     }
 }
 

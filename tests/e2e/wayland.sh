@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
+# The real program on a Wayland desktop that has no X display: a headless
+# Weston of its own. Its protocol log shows the main window created, titled
+# and drawn as an xdg toplevel; SIGTERM, as a session sends at logout, ends it
+# with status 0. Then, with an X display beside the Wayland one, the program
+# takes X11. Last, the Qt Test program given second plays a game there.
+source "$(dirname "$0")/lib.sh"
+PLAY=${2:?usage: $0 path/to/zelmarki path/to/tst_WaylandPlay}
+
+WESTON_PID=
+stop_weston() {
+    [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
+    return 0
+}
+trap 'stop_weston; finish' EXIT
+
+# Sends SIGTERM, as a session does at logout, and waits for the game to end;
+# sets GAME_STATUS.
+terminate_game() {
+    kill -TERM "$GAME_PID"
+    wait_game_end
+}
+
+# Weston with no input, no outputs to show and no user settings, on a socket
+# and runtime folder of its own; sets WAYLAND_SOCKET_NAME.
+start_weston() {
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    WAYLAND_SOCKET_NAME=zelmarki-e2e-$$
+    weston --backend=headless-backend.so --use-pixman --no-config --idle-time=0 --width=1024 --height=768 \
+        --socket="$WAYLAND_SOCKET_NAME" >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    eventually test -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET_NAME" || fail "Weston did not start: $(cat "$WORK/weston.log")"
+}
+
+# Whether the protocol log $1 shows the main window as a toplevel: titled,
+# configured by the compositor, then given a buffer and committed.
+toplevel_shown() {
+    awk -v Title="set_title(\"$TITLE\")" '
+        function Id(Text, Kind) { return match(Text, Kind "@[0-9]+") ? substr(Text, RSTART, RLENGTH) : "" }
+        / -> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { Role = Id($0, "xdg_surface"); SurfaceOf[Role] = Id($0, "wl_surface") }
+        / -> xdg_surface@[0-9]+\.get_toplevel\(/ { Line = $0; sub(/.*new id /, "", Line); RoleOf[Id(Line, "xdg_toplevel")] = Id($0, "xdg_surface") }
+        / -> xdg_toplevel@/ && index($0, Title) { Main = RoleOf[Id($0, "xdg_toplevel")]; Surface = SurfaceOf[Main] }
+        Main != "" && / -> xdg_surface@[0-9]+\.ack_configure\(/ && Id($0, "xdg_surface") == Main { Configured = 1 }
+        Configured && index($0, " -> " Surface ".attach(wl_buffer@") { Attached = 1 }
+        Attached && index($0, " -> " Surface ".commit()") { Shown = 1 }
+        END { exit !Shown }' "$1"
+}
+
+start_weston
+
+# Nothing chosen, no X display: native Wayland.
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND_DEBUG=1 \
+    "$GAME" >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+eventually toplevel_shown "$WORK/game.log" ||
+    fail "no toplevel titled $TITLE was shown: $(grep -v '^\[' "$WORK/game.log" | head -n 20)"
+terminate_game
+[[ $GAME_STATUS == 0 ]] || fail "on Wayland the game ended with status $GAME_STATUS on SIGTERM"
+
+# Nothing chosen, both displays at hand: X11 (XWayland on a Wayland desktop).
+start_display
+WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND_DEBUG=1 env -u QT_QPA_PLATFORM "$GAME" >"$WORK/both.log" 2>&1 &
+GAME_PID=$!
+timeout 10 xdotool search --sync --onlyvisible --pid "$GAME_PID" >/dev/null ||
+    fail "with an X display at hand the game showed no X window: $(head -n 20 "$WORK/both.log")"
+! grep -q 'xdg_toplevel' "$WORK/both.log" || fail "with an X display at hand the game used Wayland"
+terminate_game
+[[ $GAME_STATUS == 0 ]] || fail "on X11 the game ended with status $GAME_STATUS on SIGTERM"
+
+# A game played, About opened twice, Exit: on Wayland, by Qt Test.
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" "$PLAY" >"$WORK/play.log" 2>&1 ||
+    fail "playing on Wayland: $(cat "$WORK/play.log")"
+echo "e2e wayland: passed"
