@@ -7,9 +7,12 @@
 
 // D-Bus, which Qt opens for the desktop's accessibility and theme services,
 // keeps a buffer of its own until the process ends; it is none of ours.
+// Neither are the protocol objects that Qt's Wayland platform leaves to the
+// end of the process.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:libwayland-client.so\n";
 }
 
 extern "C" const char *__ubsan_default_options()
