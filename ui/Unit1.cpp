@@ -6,12 +6,13 @@
 #include "Board.h"
 #include "ClockTick.h"
 #include "CompactRadioStyle.h"
-#include "Desktop.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NewGame.h"
 #include "PixelArt.h"
+#include "ReadableColours.h"
 #include "Unit2.h"
+#include "WindowStates.h"
 
 #include <QApplication>
 #include <QTimer>

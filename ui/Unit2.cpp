@@ -3,46 +3,19 @@
 
 #include "Unit2.h"
 
-#include "Desktop.h"
 #include "Fonts.h"
+#include "Placement.h"
+#include "ReadableColours.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
-#include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
-#include <algorithm>
-
 TAboutBox *AboutBox = nullptr;
-
-namespace {
-
-// A top-level plain widget reads as an anonymous filler; announced as a
-// dialog, the window is read by its title, "About".
-QAccessibleInterface *AboutAsDialog(const QString &ClassName, QObject *Object)
-{
-    if (ClassName == QLatin1String("TAboutBox") && Object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Dialog);
-    return nullptr;
-}
-
-} // namespace
-
-QPoint CentredPlace(const QRect &Screen, const QSize &Window)
-{
-    return Screen.topLeft() + QPoint(std::max(0, (Screen.width() - Window.width()) / 2),
-                                     std::max(0, (Screen.height() - Window.height()) / 2));
-}
 
 TAboutBox::TAboutBox()
 {
     setupUi(this);
-    static const bool ReadAsDialog = (QAccessible::installFactory(AboutAsDialog), true);
-    Q_UNUSED(ReadAsDialog);
     ApplyLook();
-    // Escape closes it, as it closes any small information window.
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     AboutBox = this;
 }
 
@@ -92,11 +65,10 @@ std::array<QLabel *, 7> TAboutBox::Labels() const
 void TAboutBox::Present()
 {
     if (!Placed) {
-        const QWidget *Active = QApplication::activeWindow();
-        const QScreen *Screen = Active ? Active->screen() : QGuiApplication::primaryScreen();
         // Before the first showing the frame is not known yet: the window's
         // own size stands for it, a few pixels off at most.
-        move(CentredPlace(Screen->geometry(), frameGeometry().size()));
+        if (const QRect Screen = ScreenAreaOf(QApplication::activeWindow()); !Screen.isNull())
+            move(CentredPlace(Screen, frameGeometry().size()));
         Placed = true;
         // The native window made now, placed by its frame, serves every
         // later showing (see eventFilter).
@@ -121,7 +93,7 @@ bool TAboutBox::eventFilter(QObject *Watched, QEvent *Event)
         hide();
         return true;
     }
-    return QWidget::eventFilter(Watched, Event);
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TAboutBox::FollowMainWindow(bool MainMinimized)

@@ -5,24 +5,18 @@
 
 #include "ui_Unit2.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-#include <QWidget>
+#include <QDialog>
 
 #include <array>
-
-// Where a window of the given outer size first appears on a screen: centred,
-// but never left of or above the screen's top-left corner.
-QPoint CentredPlace(const QRect &Screen, const QSize &Window);
 
 // The About window: static content only. It is created hidden at start-up,
 // shown by "&О программе", and its close box only hides it.
 //
-// It is a top-level window of its own with no parent: a transient or dialog
-// window would be kept above the main window by the window manager, and the
-// player may want to cover it with the game.
-class TAboutBox : public QWidget, private Ui::TAboutBox
+// It is a top-level window of its own with no parent, and a plain window to
+// the window manager: a transient or dialog window would be kept above the
+// main window, and the player may want to cover it with the game. Being a
+// QDialog, it is read as a dialog by screen readers and Escape closes it.
+class TAboutBox : public QDialog, private Ui::TAboutBox
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Named.h"
+#include "Placement.h"
 #include "Unit1.h"
 #include "Unit2.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
-#include "Desktop.h"
+#include "ReadableColours.h"
 #include "Named.h"
 #include "Unit1.h"
 #include "Unit2.h"

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
+#include "Placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+int FittedStart(int ScreenStart, int ScreenLength, int Wanted, int Length)
+{
+    return std::max(ScreenStart, std::min(Wanted, ScreenStart + ScreenLength - Length));
+}
+
+} // namespace
+
+QPoint FittedPlace(const QRect &Screen, const QSize &Frame, const QPoint &Wanted)
+{
+    return {FittedStart(Screen.left(), Screen.width(), Wanted.x(), Frame.width()),
+            FittedStart(Screen.top(), Screen.height(), Wanted.y(), Frame.height())};
+}
+
+QPoint CentredPlace(const QRect &Screen, const QSize &Frame)
+{
+    return Screen.topLeft() + QPoint(std::max(0, (Screen.width() - Frame.width()) / 2),
+                                     std::max(0, (Screen.height() - Frame.height()) / 2));
+}
+
+QRect UsableAreaUnder(const QPoint &Place)
+{
+    // Qt has no primary screen while none is connected, or while a
+    // compositor restarts.
+    const QScreen *Screen = QGuiApplication::screenAt(Place);
+    if (!Screen)
+        Screen = QGuiApplication::primaryScreen();
+    return Screen ? Screen->availableGeometry() : QRect();
+}
+
+QRect ScreenAreaOf(const QWidget *Window)
+{
+    const QScreen *Screen = Window ? Window->screen() : nullptr;
+    if (!Screen)
+        Screen = QGuiApplication::primaryScreen();
+    return Screen ? Screen->geometry() : QRect();
+}

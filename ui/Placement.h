@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// Where the game's windows stand on the desktop's screens: the rules are
+// plain functions of rectangles; the screen look-ups name the screen a
+// place or a window is on.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a window whose frame has the size Frame stands on a screen whose
+// usable area is Screen: at Wanted when the whole frame fits there, otherwise
+// moved the least that makes it fit. A frame larger than the screen keeps its
+// top-left corner, title bar and menu, on the screen.
+QPoint FittedPlace(const QRect &Screen, const QSize &Frame, const QPoint &Wanted);
+
+// Where a window whose frame has the size Frame first appears on Screen:
+// centred, but never left of or above the screen's top-left corner.
+QPoint CentredPlace(const QRect &Screen, const QSize &Frame);
+
+// The usable area of the screen under Place, else of the primary screen;
+// a null rectangle while no screen is connected at all.
+QRect UsableAreaUnder(const QPoint &Place);
+
+// The whole area of the screen Window is on, else of the primary screen;
+// a null rectangle while no screen is connected at all.
+QRect ScreenAreaOf(const QWidget *Window);

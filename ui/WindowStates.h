@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class QWidget;
+
+// For a fixed-size window not shown yet, standing at its designed place:
+// fits it onto the screen under that place (again once its frame is known),
+// and keeps it in its normal state, as a window manager may maximize it or
+// put it full screen against its size hints.
+void KeepNormalAndOnScreen(QWidget *Window);
