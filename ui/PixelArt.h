@@ -16,9 +16,9 @@
 // alternate one and two), rather than shrink to the whole zoom below.
 
 // The device-pixel size of Picture drawn at Zoom device pixels per picture
-// pixel: as many whole device pixels as cover it, never more, so the picture
-// never outgrows the box the layout drew for it; and never smaller than its
-// own size.
+// pixel: its size times Zoom rounded down to whole device pixels, so that it
+// never outgrows the box the layout drew for it, and never below its own
+// size.
 QSize WholePixelSize(QSize Picture, qreal Zoom);
 
 // Picture scaled to its whole-pixel size at Zoom, each device pixel taken

@@ -106,7 +106,7 @@ void TestDensity::boardPictureIsWholePixels()
     if (const QString Fault = WholePixelFault(Image, Corner, Source); !Fault.isEmpty())
         QFAIL(qPrintable(Fault));
     // The box's last column and row show the client area, as at any density.
-    const int Edge = int(std::floor(32 * Ratio() + 1e-6));
+    const int Edge = int(std::lround(32 * Ratio()));
     for (int I = 0; I <= Edge; ++I) {
         QCOMPARE(Image.pixelColor(Corner + QPoint(Edge, I)), Client);
         QCOMPARE(Image.pixelColor(Corner + QPoint(I, Edge)), Client);
@@ -128,13 +128,17 @@ void TestDensity::aboutPictureIsWholePixels()
 QString TestDensity::WholePixelFault(const QImage &Image, QPoint Corner, const QImage &Source) const
 {
     const qreal R = Ratio();
-    const int Width = int(std::floor(Source.width() * R + 1e-6)), Height = int(std::floor(Source.height() * R + 1e-6));
+    // The size the layout gives the picture, in device pixels: whole at the
+    // densities this runs at.
+    const QSize Size = (QSizeF(Source.size()) * R).toSize();
     // The source pixels a device pixel from D to D + 1 lies on.
     auto Under = [R](int D, int Last) {
-        return std::pair{std::min(int(std::floor(D / R + 1e-6)), Last), std::min(int(std::ceil((D + 1) / R - 1e-6)) - 1, Last)};
+        const int First = int(std::floor(D / R + 1e-6));
+        const int Beyond = int(std::ceil((D + 1) / R - 1e-6));
+        return std::pair{std::min(First, Last), std::min(Beyond - 1, Last)};
     };
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X) {
+    for (int Y = 0; Y < Size.height(); ++Y)
+        for (int X = 0; X < Size.width(); ++X) {
             const auto [Left, Right] = Under(X, Source.width() - 1);
             const auto [Top, Bottom] = Under(Y, Source.height() - 1);
             bool Found = false;
@@ -152,7 +156,7 @@ void TestDensity::iconIsWholePixels()
     // The title bar asks for 32 pixels at the screen's density: the icon has
     // them, drawn by whole pixels.
     QImage Icon = Form->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
-    const int Size = int(std::floor(32 * Ratio() + 1e-6));
+    const int Size = int(std::lround(32 * Ratio()));
     QCOMPARE(Icon.size(), QSize(Size, Size));
     Icon.setDevicePixelRatio(1);
     if (const QString Fault = WholePixelFault(Icon, QPoint(0, 0), Picture()); !Fault.isEmpty())
