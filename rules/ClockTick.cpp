@@ -6,6 +6,8 @@
 #include "Board.h"
 #include "Window.h"
 
+#include <limits>
+
 std::string ElapsedText(std::int32_t Seconds)
 {
     return std::to_string(Seconds) + "c.";
@@ -22,6 +24,9 @@ void ClockTick()
             W.SetTileEnabled(Cell, false);
         return;
     }
-    ++W.Seconds;
+    // The count stops at the largest number the field holds (68 years of
+    // play) rather than wrap to a negative time.
+    if (W.Seconds < std::numeric_limits<std::int32_t>::max())
+        ++W.Seconds;
     W.SetTimeText(ElapsedText(W.Seconds));
 }

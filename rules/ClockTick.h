@@ -10,5 +10,6 @@
 std::string ElapsedText(std::int32_t Seconds);
 
 // One tick of the game clock: a solved board ends the game (clock stopped,
-// tiles disabled, nothing else touched); any other board counts a second.
+// tiles disabled, nothing else touched); any other board counts a second,
+// up to the largest count Seconds holds, where the count stays.
 void ClockTick();

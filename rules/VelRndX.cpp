@@ -36,14 +36,20 @@ void SetTimeTextSource(TimeTextSource NewSource)
     Source = std::move(NewSource);
 }
 
+std::string LocalTimeTextAt(std::time_t Moment)
+{
+    std::tm Local{};
+    if (!localtime_r(&Moment, &Local))
+        return std::string();
+    char Text[16];
+    // strftime leaves the buffer undefined when it fails.
+    const std::size_t Length = std::strftime(Text, sizeof Text, "%H:%M:%S", &Local);
+    return std::string(Text, Length);
+}
+
 std::string LocalTimeText()
 {
-    const std::time_t Now = std::time(nullptr);
-    std::tm Local{};
-    localtime_r(&Now, &Local);
-    char Text[16];
-    std::strftime(Text, sizeof Text, "%H:%M:%S", &Local);
-    return Text;
+    return LocalTimeTextAt(std::time(nullptr));
 }
 
 std::int32_t StrToInt(const std::string &Piece)

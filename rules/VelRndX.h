@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -12,8 +13,13 @@
 using TimeTextSource = std::function<std::string()>;
 void SetTimeTextSource(TimeTextSource Source);
 
-// The local time of day as "HH:MM:SS" (24-hour, leading zero): the one form
-// whose pieces always convert.
+// The local time of day at Moment as "HH:MM:SS" (24-hour, leading zero):
+// the one form whose pieces always convert. Empty when the C library cannot
+// tell the local time of that moment, so that StirOf fails the same way
+// every time rather than read whatever the buffer held.
+std::string LocalTimeTextAt(std::time_t Moment);
+
+// LocalTimeTextAt now.
 std::string LocalTimeText();
 
 // A whole piece as a 32-bit decimal integer: leading blanks, an optional

@@ -3,6 +3,8 @@
 
 #include "ErrorReport.h"
 
+#include "Failure.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -39,7 +41,16 @@ void RunHandler(const std::function<void()> &Handler)
 {
     try {
         Handler();
-    } catch (const std::exception &Failure) {
+    } catch (const EFailure &Failure) {
         ShowErrorReport(QString::fromStdString(Failure.what()));
+    } catch (const std::exception &Fault) {
+        // Not a failure the game expects but a fault of the program: the
+        // player still gets the report, and the log keeps the fault.
+        const QString Message = QString::fromStdString(Fault.what());
+        qCritical("handler failed: %s", qUtf8Printable(Message));
+        ShowErrorReport(Message);
+    } catch (...) {
+        qCritical("handler failed with an exception of unknown type");
+        ShowErrorReport(QStringLiteral("Unknown failure"));
     }
 }

@@ -23,5 +23,7 @@ void ShowErrorReport(const QString &Message);
 
 // Runs an event handler. A failure it raises ends the handler where it
 // stood and is shown in the error report; it never reaches Qt's event loop,
-// which cannot carry exceptions. Every handler goes through here.
+// which cannot carry exceptions. Any other exception is a fault of the
+// program: reported alike, and logged as critical. Every handler goes
+// through here.
 void RunHandler(const std::function<void()> &Handler);

@@ -8,16 +8,18 @@
 #include <algorithm>
 #include <cmath>
 
-int WholePixelFactor(qreal Zoom)
+QSize WholePixelSize(QSize Picture, qreal Zoom)
 {
-    // A hair of slack so that a zoom computed as 1.9999… still counts as 2.
-    return std::max(1, static_cast<int>(std::floor(Zoom + 1e-6)));
+    // A thousandth of a device pixel of slack, so that a zoom computed as
+    // 1.99999… still gives the whole 64.
+    auto Cover = [Zoom](int Length) { return std::max(Length, static_cast<int>(std::floor(Length * Zoom + 1e-3))); };
+    return QSize(Cover(Picture.width()), Cover(Picture.height()));
 }
 
 QPixmap WholePixelPicture(const QPixmap &Picture, qreal Zoom, qreal DevicePixelRatio)
 {
-    const QSize Size = Picture.size() * WholePixelFactor(Zoom);
-    QPixmap Scaled = Picture.scaled(Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap Scaled =
+        Picture.scaled(WholePixelSize(Picture.size(), Zoom), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     Scaled.setDevicePixelRatio(DevicePixelRatio);
     return Scaled;
 }
@@ -26,7 +28,7 @@ QIcon WholePixelIcon(const QString &Path)
 {
     const QPixmap Picture(Path);
     QIcon Icon;
-    for (int Factor = 1; Factor <= 4; ++Factor)
-        Icon.addPixmap(WholePixelPicture(Picture, Factor, 1));
+    for (qreal Zoom : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0, 4.0})
+        Icon.addPixmap(WholePixelPicture(Picture, Zoom, 1));
     return Icon;
 }

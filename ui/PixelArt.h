@@ -8,19 +8,25 @@
 #include <QSize>
 
 // The game's pictures are drawn pixel by pixel, 32 x 32. On a denser screen
-// each of their pixels becomes a square of whole device pixels: blending
-// neighbours, as smooth scaling does, would blur the digits into grey.
+// each device pixel takes the colour of exactly one picture pixel, never a
+// blend of neighbours, as smooth scaling would give: that blurs the digits
+// into grey. At a whole zoom each picture pixel becomes a square of whole
+// device pixels; between whole zooms the picture keeps the size the layout
+// gave it, its pixels one device pixel wider here and there (at 150 % they
+// alternate one and two), rather than shrink to the whole zoom below.
 
-// How many device pixels across each picture pixel takes when Zoom would be
-// wanted: the whole number at or below it, at least 1, so the picture never
-// outgrows the box the layout drew for it.
-int WholePixelFactor(qreal Zoom);
+// The device-pixel size of Picture drawn at Zoom device pixels per picture
+// pixel: its size times Zoom rounded down to whole device pixels, so that it
+// never outgrows the box the layout drew for it, and never below its own
+// size.
+QSize WholePixelSize(QSize Picture, qreal Zoom);
 
-// Picture scaled by the whole-pixel factor of Zoom (device pixels per
-// picture pixel), tagged with DevicePixelRatio so that a painter on such a
-// screen draws it one to one.
+// Picture scaled to its whole-pixel size at Zoom, each device pixel taken
+// from the nearest picture pixel, tagged with DevicePixelRatio so that a
+// painter on such a screen draws it one to one.
 QPixmap WholePixelPicture(const QPixmap &Picture, qreal Zoom, qreal DevicePixelRatio);
 
-// The picture at one to four times its size, so that the desktop finds a
-// whole multiple for its title bar at any common density.
+// The picture at the common desktop scales from one to four times its size,
+// so that the desktop finds its title bar's size among them and need not
+// blend one.
 QIcon WholePixelIcon(const QString &Path);

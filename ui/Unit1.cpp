@@ -196,7 +196,12 @@ void TForm1::SetTimeText(const std::string &Text)
 bool TForm1::StartTimer()
 {
     Timer1->start();
-    return Timer1->isActive();
+    // A timer Qt refuses (its object's thread has no event loop, say) still
+    // reads as active, with the id 0 that no running timer has.
+    if (Timer1->timerId() > 0)
+        return true;
+    Timer1->stop(); // so that it no longer reads as running
+    return false;
 }
 
 void TForm1::StopTimer()

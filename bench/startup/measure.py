@@ -9,7 +9,8 @@ Each run starts every program once, in an order that rotates from run to
 run, on a private Xvfb with no window manager. For each start it records:
   - the time from exec to the main window's MapNotify, and to the first
     damage on it (its first paint), seen by this script as an X client;
-  - peak RSS (VmHWM) and PSS once the window has been idle for a while;
+  - peak RSS (VmHWM), PSS and private dirty memory (Private_Dirty of
+    smaps_rollup) once the window has been idle for a while;
   - CPU time (schedstat) and context switches of all threads over an idle
     stretch before a game, during one and after it has ended.
 It prints medians, min-max and the ratio of medians to the peer.
@@ -163,8 +164,10 @@ def CpuAndSwitches(Pid):
 
 
 def Memory(Pid):
-    """Peak RSS and PSS in kB."""
-    Peak = Pss = None
+    """Peak RSS, PSS and private dirty memory in kB. Private dirty pages
+    (heap, stacks, written pages) are what the program alone costs, whatever
+    else runs; the others also count shared library pages."""
+    Peak = Pss = Dirty = None
     with open(f"/proc/{Pid}/status") as File:
         for Line in File:
             if Line.startswith("VmHWM:"):
@@ -173,7 +176,9 @@ def Memory(Pid):
         for Line in File:
             if Line.startswith("Pss:"):
                 Pss = int(Line.split()[1])
-    return Peak, Pss
+            elif Line.startswith("Private_Dirty:"):
+                Dirty = int(Line.split()[1])
+    return Peak, Pss, Dirty
 
 
 def Idle(Pid, Seconds):
@@ -196,12 +201,27 @@ def ParkPointer():
 
 # --- the game: read the board from the screen and solve it --------------------
 
-MENU_BAR = 18
-TILE = 48
+def WindowGeometry():
+    """The main window's geometry, from the file the shell tests source too."""
+    Path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support",
+                        "window-geometry.sh")
+    Values = {}
+    with open(Path) as File:
+        for Line in File:
+            Name, Equals, Value = Line.strip().partition("=")
+            if Equals and not Name.startswith("#"):
+                Values[Name] = int(Value)
+    return Values
+
+
+GEOMETRY = WindowGeometry()
+MENU_BAR = GEOMETRY["MENU_BAR_HEIGHT"]
+TILE = GEOMETRY["TILE_PITCH"]
+LEFT, TOP = GEOMETRY["BOARD_LEFT"], GEOMETRY["BOARD_TOP"]
 
 
 def TileCrop(Pixels, Cell):
-    Left, Top = 8 + TILE * ((Cell - 1) % 4) + 6, MENU_BAR + 80 + TILE * ((Cell - 1) // 4) + 6
+    Left, Top = LEFT + TILE * ((Cell - 1) % 4) + 6, MENU_BAR + TOP + TILE * ((Cell - 1) // 4) + 6
     Lum = [[sum(P) // 3 for P in Row[Left:Left + TILE - 12]] for Row in Pixels[Top:Top + TILE - 12]]
     Flat = [V for Row in Lum for V in Row]
     Face, Ink = statistics.median(Flat), min(Flat)
@@ -275,14 +295,14 @@ class Game:
         self.Templates = {Cell: TileCrop(Pixels, Cell) for Cell in range(1, 16)}
 
     def Grab(self):
-        return self.Display.Grab(self.Window, 205, 278 + MENU_BAR)
+        return self.Display.Grab(self.Window, GEOMETRY["CLIENT_WIDTH"], GEOMETRY["CLIENT_HEIGHT"] + MENU_BAR)
 
     def Enter(self, Phase):
         if Phase == "during a game":
-            Click(self.Window, 27, 9)  # START, at level 1
+            Click(self.Window, GEOMETRY["START_X"], GEOMETRY["COMMAND_Y"])  # START, at level 1
         elif Phase == "after a game":
             for Cell in Solve(ReadBoard(self.Grab(), self.Templates)):
-                Click(self.Window, 8 + TILE * ((Cell - 1) % 4) + 24, MENU_BAR + 80 + TILE * ((Cell - 1) // 4) + 24)
+                Click(self.Window, LEFT + TILE * ((Cell - 1) % 4) + TILE // 2, MENU_BAR + TOP + TILE * ((Cell - 1) // 4) + TILE // 2)
             # The next tick notices the order and disables the tiles.
             Deadline = time.monotonic() + 3
             while self.Enabled(1):
@@ -292,7 +312,7 @@ class Game:
 
     def Enabled(self, Cell):
         # An enabled tile's caption is drawn dark, a disabled one's light.
-        Left, Top = 8 + TILE * ((Cell - 1) % 4) + 6, MENU_BAR + 80 + TILE * ((Cell - 1) // 4) + 6
+        Left, Top = LEFT + TILE * ((Cell - 1) % 4) + 6, MENU_BAR + TOP + TILE * ((Cell - 1) // 4) + 6
         Rows = self.Grab()[Top:Top + TILE - 12]
         return min(sum(P) // 3 for Row in Rows for P in Row[Left:Left + TILE - 12]) < 100
 
@@ -348,8 +368,8 @@ def Measure(Subject, Display, Env, IdleSeconds, Settle):
         Subject.Started(Display, Window, Process.pid)
         ParkPointer()
         time.sleep(Settle)
-        Peak, Pss = Memory(Process.pid)
-        Result["peak RSS MB"], Result["PSS MB"] = Peak / 1024, Pss / 1024
+        Peak, Pss, Dirty = Memory(Process.pid)
+        Result["peak RSS MB"], Result["PSS MB"], Result["private dirty MB"] = Peak / 1024, Pss / 1024, Dirty / 1024
         for Phase in Subject.Phases:
             Subject.Enter(Phase)
             ParkPointer()

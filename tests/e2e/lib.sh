@@ -95,16 +95,15 @@ click_at() {
     sleep 0.3
 }
 
-# The menu bar's commands, at the middle of each as the window's font lays
-# them out: "&СТАРТ", "&О программе", "&Выход".
-MENU_BAR_HEIGHT=18
-choose_start() { click_at 27 9; }
-choose_about() { click_at 93 9; }
-choose_exit() { click_at 158 9; }
+# The window's geometry, shared with the start-up bench.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-geometry.sh"
+choose_start() { click_at "$START_X" "$COMMAND_Y"; }
+choose_about() { click_at "$ABOUT_X" "$COMMAND_Y"; }
+choose_exit() { click_at "$EXIT_X" "$COMMAND_Y"; }
 
 # Cell n's tile, in window coordinates.
-tile_x() { echo $((8 + 48 * (($1 - 1) % 4) + 24)); }
-tile_y() { echo $((MENU_BAR_HEIGHT + 80 + 48 * (($1 - 1) / 4) + 24)); }
+tile_x() { echo $((BOARD_LEFT + TILE_PITCH * (($1 - 1) % 4) + TILE_PITCH / 2)); }
+tile_y() { echo $((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * (($1 - 1) / 4) + TILE_PITCH / 2)); }
 click_tile() { click_at "$(tile_x "$1")" "$(tile_y "$1")"; }
 
 # Saves a screenshot of the main window as $WORK/$1.png.
@@ -115,7 +114,7 @@ shot() {
 # The darkest pixel inside cell n's tile in a screenshot, 0 (black) to 100:
 # a caption shows as a low value, the empty place as a high one.
 tile_darkest() {
-    local x=$((8 + 48 * (($2 - 1) % 4) + 8)) y=$((MENU_BAR_HEIGHT + 80 + 48 * (($2 - 1) / 4) + 8))
+    local x=$((BOARD_LEFT + TILE_PITCH * (($2 - 1) % 4) + 8)) y=$((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * (($2 - 1) / 4) + 8))
     convert "$WORK/$1.png" -crop "33x33+$x+$y" +repage -colorspace Gray -format '%[fx:int(100*minima)]' info:
 }
 

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "Board.h"
+#include "Player.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VelRndX.h"
 
 #include <QtTest>
 
-#include <QMenuBar>
 #include <QPushButton>
 
 // The game's windows on a real Wayland compositor, driven through the
@@ -19,16 +19,7 @@ class TestWaylandPlay : public QObject
 
 private slots:
     void aGameIsPlayedAboutOpensOnceAndExitCloses();
-
-private:
-    void Choose(TForm1 &Form, const char *Command);
 };
-
-void TestWaylandPlay::Choose(TForm1 &Form, const char *Command)
-{
-    auto *Bar = Form.findChild<QMenuBar *>("MainMenu1");
-    QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(Form.findChild<QAction *>(Command)).center());
-}
 
 void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
 {
@@ -41,22 +32,22 @@ void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
     Form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Form));
 
-    Choose(Form, "N5");
+    ChooseCommand(&Form, "N5");
     for (int Cell : {7, 8, 12, 16})
         QTest::mouseClick(Form.findChild<QPushButton *>(QStringLiteral("T%1").arg(Cell)), Qt::LeftButton);
     QVERIFY(IsSolved());
     QMetaObject::invokeMethod(Form.findChild<QTimer *>("Timer1"), "timeout");
     QVERIFY(!Form.findChild<QPushButton *>("T1")->isEnabled()); // the game has ended
 
-    Choose(Form, "N4");
-    Choose(Form, "N4");
+    ChooseCommand(&Form, "N4");
+    ChooseCommand(&Form, "N4");
     QVERIFY(QTest::qWaitForWindowExposed(&About));
     int Abouts = 0;
     for (const QWidget *Window : QApplication::topLevelWidgets())
         Abouts += Window->isVisible() && Window->windowTitle() == QLatin1String("About");
     QCOMPARE(Abouts, 1);
 
-    Choose(Form, "N2");
+    ChooseCommand(&Form, "N2");
     QTRY_VERIFY(!Form.isVisible());
     SetTimeTextSource(nullptr);
 }

@@ -128,3 +128,29 @@ TEST_F(RulesTest, SolvedArrangementAndSnapshots)
     EXPECT_EQ(Window.Board(), Solved);
     EXPECT_FALSE(BoardEquals(Shuffled));
 }
+
+TEST(BoardText, WritesAndReadsBackEveryBoard)
+{
+    const Snapshot Shuffled{"", "7", "14", "6", "1", "5", "11", "8", "13", "3", "2", "4", "15", "9", "10", "12"};
+    EXPECT_EQ(BoardText(Shuffled), "- 7 14 6/1 5 11 8/13 3 2 4/15 9 10 12");
+    EXPECT_EQ(BoardFromText(BoardText(Shuffled)), Shuffled);
+    Snapshot InOrder;
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        InOrder[Cell - 1] = SolvedLabel(Cell);
+    EXPECT_EQ(BoardText(InOrder), Solved);
+    // Rows need not be marked.
+    EXPECT_EQ(BoardFromText("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 -"), InOrder);
+}
+
+TEST(BoardText, RejectsAnythingButSixteenCells)
+{
+    for (const char *Text : {"", "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15",   // fifteen
+                             "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 - 16", // seventeen
+                             "1 2 3/4 5 6 7 8/9 10 11 12/13 14 15 -",    // uneven rows
+                             "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 -/",   // a fifth row, empty
+                             "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"})
+        EXPECT_EQ(BoardFromText(Text), std::nullopt) << '"' << Text << '"';
+    FakeWindow Window;
+    EXPECT_THROW(Window.SetBoard("1 2 3 4/5 6 7 8/9 10 11 12/13 14 15"), std::invalid_argument);
+    EXPECT_EQ(Window.Board(), Solved);
+}

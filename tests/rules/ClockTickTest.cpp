@@ -6,6 +6,8 @@
 #include "ClockTick.h"
 #include "NewGame.h"
 
+#include <limits>
+
 TEST(ElapsedText, IsTheCountFollowedByCDot)
 {
     EXPECT_EQ(ElapsedText(0), "0c.");
@@ -116,4 +118,19 @@ TEST_F(ClockTickTest, AMillionTicksCountExactly)
     }
     EXPECT_TRUE(Window.TimerRunning);
     EXPECT_TRUE(Window.AllEnabled(true));
+}
+
+TEST_F(ClockTickTest, CountStaysAtItsLargestValue)
+{
+    // 68 years of play: the count holds there, as the field shows it, and
+    // the game goes on.
+    Window.Seconds = std::numeric_limits<std::int32_t>::max() - 1;
+    Tick(3);
+    EXPECT_EQ(Window.Seconds, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Window.TimeText, "2147483647c.");
+    EXPECT_TRUE(Window.TimerRunning);
+    Solve();
+    Tick();
+    EXPECT_EQ(Window.TimeText, "2147483647c.");
+    EXPECT_FALSE(Window.TimerRunning);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 struct Conversion
@@ -179,11 +180,29 @@ TEST(LocalTimeText, IsTheLocalTwentyFourHourTime)
     }
 }
 
-TEST_F(RulesTest, StirCountReadsTheInstalledSource)
+TEST(LocalTimeText, IsEmptyWhereTheLocalTimeCannotBeTold)
 {
-    HoldTime("14:05:37");
-    EXPECT_EQ(StirCount(), 518);
+    // A moment whose year overflows the C library's calendar: the text is
+    // empty, whatever the stack held, and the stir fails the same way each time.
+    for (std::time_t Moment : {std::numeric_limits<std::time_t>::max(), std::numeric_limits<std::time_t>::min()}) {
+        EXPECT_EQ(LocalTimeTextAt(Moment), "");
+        try {
+            StirOf(LocalTimeTextAt(Moment));
+            ADD_FAILURE() << "a stir at " << Moment;
+        } catch (const EFailure &Failure) {
+            EXPECT_STREQ(Failure.what(), "'' is not a valid integer value");
+        }
+    }
+    EXPECT_EQ(LocalTimeTextAt(0).size(), 8u); // and a moment it can tell is whole
+}
+
+TEST_F(RulesTest, StirCountReadsTheInstalledSourceUntilItIsRemoved)
+{
+    // A stir no time of day gives, so that the local clock cannot pass for it.
+    HoldTime("99:00:99");
+    EXPECT_EQ(StirCount(), 99 * 99);
     EXPECT_EQ(TimeReads, 1);
     SetTimeTextSource(nullptr);
     EXPECT_LE(StirCount(), 23 * 59);
+    EXPECT_EQ(TimeReads, 1);
 }

@@ -4,18 +4,19 @@
 #pragma once
 
 #include "Board.h"
+#include "BoardText.h"
 #include "Window.h"
 
-#include <algorithm>
 #include <array>
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 // The game window as plain data, recording what the rules did to it.
 class FakeWindow : public GameWindow
 {
 public:
-    std::array<CellLabel, CellCount> Captions{};
+    Snapshot Captions{};
     std::array<bool, CellCount> Enabled{};
     int CheckedLevel = 1; // 0: none checked
     std::string TimeText = "0c.";
@@ -48,28 +49,17 @@ public:
         return true;
     }
 
-    // Boards are written row by row, "-" for the empty place:
-    // "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 -".
-    void SetBoard(std::string Rows)
+    // Boards as BoardText writes them. A text that is not a whole board is
+    // a fault of the test, not a board.
+    void SetBoard(const std::string &Rows)
     {
-        std::replace(Rows.begin(), Rows.end(), '/', ' ');
-        std::istringstream In(Rows);
-        std::string Label;
-        for (int Cell = 1; Cell <= CellCount; ++Cell) {
-            In >> Label;
-            Captions[Cell - 1] = Label == "-" ? CellLabel() : Label;
-        }
+        const std::optional<Snapshot> Board = BoardFromText(Rows);
+        if (!Board)
+            throw std::invalid_argument("not a board of sixteen cells: \"" + Rows + "\"");
+        Captions = *Board;
     }
 
-    std::string Board() const
-    {
-        std::string Rows;
-        for (int Cell = 1; Cell <= CellCount; ++Cell) {
-            Rows += Captions[Cell - 1].empty() ? "-" : Captions[Cell - 1];
-            Rows += Cell == CellCount ? "" : Cell % BoardSide == 0 ? "/" : " ";
-        }
-        return Rows;
-    }
+    std::string Board() const { return BoardText(Captions); }
 };
 
 constexpr const char *Solved = "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 -";

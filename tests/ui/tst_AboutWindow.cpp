@@ -3,6 +3,7 @@
 
 #include "Named.h"
 #include "Placement.h"
+#include "Player.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -73,8 +74,7 @@ void TestAboutWindow::cleanup()
 
 void TestAboutWindow::ChooseAbout()
 {
-    auto *Bar = Form->findChild<QMenuBar *>("MainMenu1");
-    QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(Form->findChild<QAction *>("N4")).center());
+    ChooseCommand(Form.get(), "N4");
 }
 
 QList<QWidget *> TestAboutWindow::VisibleAboutWindows() const

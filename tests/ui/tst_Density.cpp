@@ -14,8 +14,9 @@
 #include <memory>
 
 // The main window on a denser screen: ctest runs this with QT_SCALE_FACTOR
-// at 2 and at 3. The window and its layout grow by that factor and the board
-// picture by whole pixels, each of its pixels a solid square, never blurred.
+// at 2 and at 3, and its pictures at 1.5. The window and its layout grow by
+// that factor and the pictures with them, each device pixel of a picture
+// the colour of one of its pixels, never a blend.
 class TestDensity : public QObject
 {
     Q_OBJECT
@@ -28,19 +29,22 @@ private slots:
     void boardPictureIsWholePixels();
     void aboutPictureIsWholePixels();
     void iconIsWholePixels();
-    void wholePixelFactor_data();
-    void wholePixelFactor();
+    void wholePixelSize_data();
+    void wholePixelSize();
 
 private:
-    int Factor() const { return int(std::lround(Form->devicePixelRatioF())); }
+    qreal Ratio() const { return Form->devicePixelRatioF(); }
+    int Factor() const { return int(std::lround(Ratio())); }
     // The window as drawn for its screen, in device pixels.
     QImage Shot() const { return Form->grab().toImage(); }
     QImage Picture(const char *Name = "Board") const
     {
         return QImage(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(Name))).convertToFormat(QImage::Format_RGB32);
     }
-    // Empty when each source pixel is an N x N square of exactly its colour
-    // from Corner on; a blurred picture would show blends between them.
+    // Empty when the picture drawn from Corner on is Source's size times the
+    // density, each of its device pixels exactly the colour of one source
+    // pixel it lies on: at a whole density each source pixel an N x N square
+    // of its colour. A blurred picture would show blends between them.
     QString WholePixelFault(const QImage &Image, QPoint Corner, const QImage &Source) const;
     // A count of pixels of a row of Shot() in the client area's colour.
     int Background(const QImage &Image, int Y, int FromX, int ToX) const;
@@ -55,7 +59,7 @@ void TestDensity::init()
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     Client = Form->centralWidget()->palette().color(QPalette::Window);
-    QVERIFY2(Factor() >= 2 && Form->devicePixelRatioF() == Factor(), "run with QT_SCALE_FACTOR=2 or 3");
+    QVERIFY2(Ratio() > 1, "run with QT_SCALE_FACTOR above 1");
 }
 
 void TestDensity::cleanup()
@@ -73,6 +77,8 @@ int TestDensity::Background(const QImage &Image, int Y, int FromX, int ToX) cons
 
 void TestDensity::windowAndLayoutGrow()
 {
+    if (Ratio() != Factor())
+        QSKIP("the layout is measured at whole densities");
     const int N = Factor();
     const int Menu = Form->menuBar()->height();
     QCOMPARE(Form->size(), QSize(205, 278 + Menu)); // the layout's own units stay
@@ -94,16 +100,16 @@ void TestDensity::windowAndLayoutGrow()
 
 void TestDensity::boardPictureIsWholePixels()
 {
-    const int N = Factor();
     const QImage Image = Shot();
     const QImage Source = Picture();
-    const QPoint Corner = Form->findChild<QLabel *>("Image1")->mapTo(Form.get(), QPoint(0, 0)) * N;
+    const QPoint Corner = Form->findChild<QLabel *>("Image1")->mapTo(Form.get(), QPoint(0, 0)) * Ratio();
     if (const QString Fault = WholePixelFault(Image, Corner, Source); !Fault.isEmpty())
         QFAIL(qPrintable(Fault));
     // The box's last column and row show the client area, as at any density.
-    for (int I = 0; I < 33 * N; ++I) {
-        QCOMPARE(Image.pixelColor(Corner + QPoint(32 * N + N / 2, I)), Client);
-        QCOMPARE(Image.pixelColor(Corner + QPoint(I, 32 * N + N / 2)), Client);
+    const int Edge = int(std::lround(32 * Ratio()));
+    for (int I = 0; I <= Edge; ++I) {
+        QCOMPARE(Image.pixelColor(Corner + QPoint(Edge, I)), Client);
+        QCOMPARE(Image.pixelColor(Corner + QPoint(I, Edge)), Client);
     }
 }
 
@@ -114,49 +120,69 @@ void TestDensity::aboutPictureIsWholePixels()
     TAboutBox About;
     About.show();
     QVERIFY(QTest::qWaitForWindowExposed(&About));
-    const QPoint Corner = About.findChild<QLabel *>("ProgramIcon")->mapTo(&About, QPoint(0, 0)) * Factor();
+    const QPoint Corner = About.findChild<QLabel *>("ProgramIcon")->mapTo(&About, QPoint(0, 0)) * Ratio();
     if (const QString Fault = WholePixelFault(About.grab().toImage(), Corner, Picture("About")); !Fault.isEmpty())
         QFAIL(qPrintable(Fault));
 }
 
 QString TestDensity::WholePixelFault(const QImage &Image, QPoint Corner, const QImage &Source) const
 {
-    const int N = Factor();
-    for (int Y = 0; Y < Source.height() * N; ++Y)
-        for (int X = 0; X < Source.width() * N; ++X)
-            if (Image.pixel(Corner + QPoint(X, Y)) != Source.pixel(X / N, Y / N))
+    const qreal R = Ratio();
+    // The size the layout gives the picture, in device pixels: whole at the
+    // densities this runs at.
+    const QSize Size = (QSizeF(Source.size()) * R).toSize();
+    // The source pixels a device pixel from D to D + 1 lies on.
+    auto Under = [R](int D, int Last) {
+        const int First = int(std::floor(D / R + 1e-6));
+        const int Beyond = int(std::ceil((D + 1) / R - 1e-6));
+        return std::pair{std::min(First, Last), std::min(Beyond - 1, Last)};
+    };
+    for (int Y = 0; Y < Size.height(); ++Y)
+        for (int X = 0; X < Size.width(); ++X) {
+            const auto [Left, Right] = Under(X, Source.width() - 1);
+            const auto [Top, Bottom] = Under(Y, Source.height() - 1);
+            bool Found = false;
+            for (int Sy = Top; Sy <= Bottom && !Found; ++Sy)
+                for (int Sx = Left; Sx <= Right && !Found; ++Sx)
+                    Found = Image.pixel(Corner + QPoint(X, Y)) == Source.pixel(Sx, Sy);
+            if (!Found)
                 return QStringLiteral("device pixel %1,%2 of the picture").arg(X).arg(Y);
+        }
     return QString();
 }
 
 void TestDensity::iconIsWholePixels()
 {
-    const int N = Factor();
+    // The title bar asks for 32 pixels at the screen's density: the icon has
+    // them, drawn by whole pixels.
     QImage Icon = Form->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(Icon.size(), QSize(32, 32) * N);
+    const int Size = int(std::lround(32 * Ratio()));
+    QCOMPARE(Icon.size(), QSize(Size, Size));
     Icon.setDevicePixelRatio(1);
-    QCOMPARE(Icon, Picture().scaled(32 * N, 32 * N, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (const QString Fault = WholePixelFault(Icon, QPoint(0, 0), Picture()); !Fault.isEmpty())
+        QFAIL(qPrintable(Fault));
 }
 
-void TestDensity::wholePixelFactor_data()
+void TestDensity::wholePixelSize_data()
 {
     QTest::addColumn<qreal>("zoom");
-    QTest::addColumn<int>("factor");
-    QTest::newRow("as drawn") << 1.0 << 1;
-    QTest::newRow("twice") << 2.0 << 2;
-    QTest::newRow("a hair short of twice") << 1.9999999 << 2;
-    // Between whole numbers the picture keeps within its box rather than
-    // spill out of it or draw its pixels at uneven widths.
-    QTest::newRow("one and a half") << 1.5 << 1;
-    QTest::newRow("two and three quarters") << 2.75 << 2;
-    QTest::newRow("less dense than drawn") << 0.5 << 1;
+    QTest::addColumn<int>("size");
+    QTest::newRow("as drawn") << 1.0 << 32;
+    QTest::newRow("twice") << 2.0 << 64;
+    QTest::newRow("a hair short of twice") << 1.9999999 << 64;
+    // Between whole zooms the picture keeps the size the layout scaled to,
+    // by whole device pixels that never spill out of its box.
+    QTest::newRow("one and a half") << 1.5 << 48;
+    QTest::newRow("one and a quarter") << 1.25 << 40;
+    QTest::newRow("a box a third of a pixel short") << 1.49 << 47;
+    QTest::newRow("less dense than drawn") << 0.5 << 32;
 }
 
-void TestDensity::wholePixelFactor()
+void TestDensity::wholePixelSize()
 {
     QFETCH(qreal, zoom);
-    QFETCH(int, factor);
-    QCOMPARE(WholePixelFactor(zoom), factor);
+    QFETCH(int, size);
+    QCOMPARE(WholePixelSize(QSize(32, 32), zoom), QSize(size, size));
 }
 
 QTEST_MAIN(TestDensity)

@@ -3,6 +3,7 @@
 
 #include "ErrorReport.h"
 #include "Failure.h"
+#include "NewGame.h"
 #include "ReportCatcher.h"
 
 #include <QtTest>
@@ -17,7 +18,8 @@ private slots:
     void reportText_data();
     void reportText();
     void failureInAHandlerIsReportedAndTheProgramGoesOn();
-    void anyStandardFailureIsReported();
+    void faultsAreReportedAndLogged_data();
+    void faultsAreReportedAndLogged();
 };
 
 void TestErrorReport::applicationTitle_data()
@@ -89,12 +91,52 @@ void TestErrorReport::failureInAHandlerIsReportedAndTheProgramGoesOn()
     QCOMPARE(Report.Modality, Qt::ApplicationModal);
 }
 
-void TestErrorReport::anyStandardFailureIsReported()
+namespace {
+QStringList Logged;
+void Log(QtMsgType Type, const QMessageLogContext &, const QString &Message)
 {
-    ReportCatcher Report;
-    RunHandler([] { throw std::out_of_range("no such tile"); });
-    QVERIFY(Report.Seen);
-    QCOMPARE(Report.Text, QStringLiteral("no such tile."));
+    if (Type == QtCriticalMsg)
+        Logged << Message;
+}
+}
+
+void TestErrorReport::faultsAreReportedAndLogged_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("logged");
+    // The game's own failure is for the player alone.
+    QTest::newRow("game's failure") << 0 << "'AM' is not a valid integer value." << QStringList();
+    QTest::newRow("no window bound") << 1 << "no game window is bound."
+                                     << QStringList{"handler failed: no game window is bound"};
+    QTest::newRow("standard") << 2 << "no such tile." << QStringList{"handler failed: no such tile"};
+    QTest::newRow("of no known type") << 3 << "Unknown failure."
+                                      << QStringList{"handler failed with an exception of unknown type"};
+}
+
+void TestErrorReport::faultsAreReportedAndLogged()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, text);
+    QFETCH(QStringList, logged);
+    Logged.clear();
+    const QtMessageHandler Was = qInstallMessageHandler(Log);
+    {
+        ReportCatcher Report;
+        RunHandler([fault] {
+            switch (fault) {
+            case 0: throw EFailure("'AM' is not a valid integer value");
+            case 1: NewGame(); break; // nothing here binds a window
+            case 2: throw std::out_of_range("no such tile");
+            default: throw 7;
+            }
+        });
+        qInstallMessageHandler(Was);
+        QVERIFY(Report.Seen);
+        QCOMPARE(Report.Text, text);
+        QCOMPARE(Report.Icon, QMessageBox::Critical);
+    }
+    QCOMPARE(Logged, logged);
 }
 
 QTEST_MAIN(TestErrorReport)

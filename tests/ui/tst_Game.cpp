@@ -4,6 +4,7 @@
 #include "Board.h"
 #include "ErrorReport.h"
 #include "PickCell.h"
+#include "Player.h"
 #include "ReportCatcher.h"
 #include "Unit1.h"
 #include "VelRndX.h"
@@ -11,10 +12,12 @@
 #include <QtTest>
 
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QRadioButton>
+#include <QThread>
 
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 // The first START of a run with the clock held at 14:05:37, level 1:
@@ -25,14 +28,42 @@ namespace {
 constexpr const char *HeldTime = "14:05:37";
 const std::vector<int> ClicksThatSolveIt{7, 8, 12, 16};
 
-// A main window whose desktop, while Refuse holds, has no timer left to give.
-class TimerlessForm : public TForm1
+// Qt refuses to start a timer whose object lives in a thread that was never
+// started. While one of these lives, the window's own Timer1 lives there.
+class TimerInUnstartedThread
 {
 public:
-    bool Refuse = false;
-    bool StartTimer() override { return !Refuse && TForm1::StartTimer(); }
+    explicit TimerInUnstartedThread(QTimer *Timer)
+        : Timer(Timer)
+        , Owner(Timer->parent())
+    {
+        Timer->stop(); // a running timer cannot follow its object there
+        Timer->setParent(nullptr); // nor can a child change threads
+        Timer->moveToThread(&Unstarted);
+    }
+    ~TimerInUnstartedThread()
+    {
+        // Only the timer's own thread may hand it back.
+        Unstarted.start();
+        QMetaObject::invokeMethod(
+            Timer, [this] { Timer->moveToThread(Home); }, Qt::BlockingQueuedConnection);
+        Unstarted.quit();
+        Unstarted.wait();
+        Timer->setParent(Owner);
+    }
+    TimerInUnstartedThread(const TimerInUnstartedThread &) = delete;
+    TimerInUnstartedThread &operator=(const TimerInUnstartedThread &) = delete;
+
+private:
+    QTimer *Timer;
+    QObject *Owner;
+    QThread *Home = QThread::currentThread();
+    QThread Unstarted;
 };
+
+enum class StartFault { TimeDoesNotConvert, TimeUntold, TimerRefused };
 }
+Q_DECLARE_METATYPE(StartFault)
 
 // Whole games through the real window: START from the menu bar, clicks on
 // the tiles, and ticks of Timer1 fired by the test rather than waited for.
@@ -56,12 +87,12 @@ private slots:
     void reportGivesBackTheActiveWindow();
 
 private:
-    void ChooseStart();
+    void ChooseStart() { ChooseCommand(Form.get(), "N5"); }
     void Tick(int Count = 1);
     QString TimeText() const { return Form->findChild<QLineEdit *>("Edit1")->text(); }
     QTimer *Timer1() const { return Form->findChild<QTimer *>("Timer1"); }
     QPushButton *Tile(int Cell) const { return Form->findChild<QPushButton *>(QStringLiteral("T%1").arg(Cell)); }
-    QString Board() const;
+    QString Board() const { return ShownBoard(Form.get()); }
     void Show(std::unique_ptr<TForm1> Window);
 
     std::unique_ptr<TForm1> Form;
@@ -87,30 +118,16 @@ void TestGame::Show(std::unique_ptr<TForm1> Window)
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
 }
 
-void TestGame::ChooseStart()
-{
-    auto *Bar = Form->findChild<QMenuBar *>("MainMenu1");
-    QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(Form->findChild<QAction *>("N5")).center());
-}
-
 void TestGame::Tick(int Count)
 {
     for (int I = 0; I < Count; ++I)
         QMetaObject::invokeMethod(Timer1(), "timeout");
 }
 
-QString TestGame::Board() const
-{
-    QStringList Cells;
-    for (int Cell = 1; Cell <= CellCount; ++Cell)
-        Cells << (Tile(Cell)->text().isEmpty() ? QStringLiteral("-") : Tile(Cell)->text());
-    return Cells.join(QLatin1Char(' '));
-}
-
 void TestGame::startShufflesAndStartsTheClock()
 {
     ChooseStart();
-    QCOMPARE(Board(), QStringLiteral("1 2 3 4 5 6 11 7 9 10 - 8 13 14 15 12"));
+    QCOMPARE(Board(), QStringLiteral("1 2 3 4/5 6 11 7/9 10 - 8/13 14 15 12"));
     for (int Cell = 1; Cell <= CellCount; ++Cell)
         QVERIFY(Tile(Cell)->isEnabled());
     QVERIFY(Timer1()->isActive());
@@ -170,40 +187,56 @@ void TestGame::levelChosenDuringAGameWaitsForTheNextStart()
     PickSeed = 0;
     SetTimeTextSource([] { return std::string("00:20:15"); });
     ChooseStart();
-    QCOMPARE(Board(), QStringLiteral("- 7 14 6 1 5 11 8 13 3 2 4 15 9 10 12"));
+    QCOMPARE(Board(), QStringLiteral("- 7 14 6/1 5 11 8/13 3 2 4/15 9 10 12"));
 }
 
 void TestGame::startFailureIsReportedAndTheNextStartPlays_data()
 {
-    QTest::addColumn<bool>("timerRefused"); // else the time of day does not convert
+    QTest::addColumn<StartFault>("fault");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("board");
     // The conversion fails at the first pick: the board is left in order.
-    QTest::newRow("time of day") << false << "'9:' is not a valid integer value."
-                                 << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 -";
+    QTest::newRow("time of day") << StartFault::TimeDoesNotConvert << "'9:' is not a valid integer value."
+                                 << "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 -";
+    QTest::newRow("time of day untold") << StartFault::TimeUntold << "'' is not a valid integer value."
+                                        << "1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 -";
     // The timer is refused after the whole shuffle.
-    QTest::newRow("no timer") << true << "Not enough timers available." << "1 2 3 4 5 6 11 7 9 10 - 8 13 14 15 12";
+    QTest::newRow("no timer") << StartFault::TimerRefused << "Not enough timers available."
+                              << "1 2 3 4/5 6 11 7/9 10 - 8/13 14 15 12";
 }
 
 void TestGame::startFailureIsReportedAndTheNextStartPlays()
 {
-    QFETCH(bool, timerRefused);
+    QFETCH(StartFault, fault);
     QFETCH(QString, text);
     QFETCH(QString, board);
 
-    auto Window = std::make_unique<TimerlessForm>();
-    TimerlessForm *Timerless = Window.get();
-    Show(std::move(Window));
     ChooseStart();
     Tick(12);
     const int LastPick = Form->CellNo;
+    QTimer *Clock = Timer1();
 
-    PickSeed = 0; // so that the failing START shuffles as the first of a run would
-    if (timerRefused)
-        Timerless->Refuse = true;
-    else
+    std::optional<TimerInUnstartedThread> Refusal;
+    switch (fault) {
+    case StartFault::TimeDoesNotConvert:
         SetTimeTextSource([] { return std::string("9:05:37"); });
-    {
+        break;
+    case StartFault::TimeUntold:
+        // The local clock's own text at a moment the C library cannot tell.
+        SetTimeTextSource([] { return LocalTimeTextAt(std::numeric_limits<std::time_t>::max()); });
+        break;
+    case StartFault::TimerRefused:
+        Refusal.emplace(Clock);
+        break;
+    }
+    // Twice, from the same state: the report is the same each time.
+    for (int Start = 1; Start <= 2; ++Start) {
+        PickSeed = 0; // so that the failing START shuffles as the first of a run would
+        if (fault == StartFault::TimerRefused) {
+            QTest::ignoreMessage(QtWarningMsg, "QObject::startTimer: Timers can only be used with threads started with QThread");
+            // Setting the refused timer back to stopped has nothing to stop.
+            QTest::ignoreMessage(QtWarningMsg, "QObject::killTimer: Timers cannot be stopped from another thread");
+        }
         ReportCatcher Report;
         ChooseStart();
         QTRY_VERIFY(Report.Seen);
@@ -218,18 +251,18 @@ void TestGame::startFailureIsReportedAndTheNextStartPlays()
     QCOMPARE(Board(), board);
     for (int Cell = 1; Cell <= CellCount; ++Cell)
         QVERIFY(Tile(Cell)->isEnabled());
-    QVERIFY(!Timer1()->isActive());
+    QVERIFY(!Clock->isActive());
     QCOMPARE(Form->Seconds, 0);
     QCOMPARE(TimeText(), QStringLiteral("12c.")); // the last game's time, as after any START
     // The last pick is the empty place an effective move left, or, when
     // nothing was picked, the last game's.
-    QCOMPARE(Form->CellNo, timerRefused ? 11 : LastPick);
+    QCOMPARE(Form->CellNo, fault == StartFault::TimerRefused ? 11 : LastPick);
     QVERIFY(!QApplication::activeModalWidget());
     // The tiles still move.
-    QTest::mouseClick(Tile(timerRefused ? 7 : 15), Qt::LeftButton);
+    QTest::mouseClick(Tile(fault == StartFault::TimerRefused ? 7 : 15), Qt::LeftButton);
     QVERIFY(Board() != board);
 
-    Timerless->Refuse = false;
+    Refusal.reset();
     SetTimeTextSource([] { return std::string(HeldTime); });
     ChooseStart();
     QVERIFY(Timer1()->isActive());
@@ -251,20 +284,20 @@ void TestGame::eachTileMovesItsOwnCell()
     QFETCH(int, cell);
     // The empty place goes to the cell above or below, its tile to the last cell.
     const int Empty = cell > BoardSide ? cell - BoardSide : cell + BoardSide;
-    QStringList Cells;
+    Snapshot Cells;
     for (int Cell = 1; Cell <= CellCount; ++Cell)
-        Cells << QString::number(Cell);
+        Cells[Cell - 1] = std::to_string(Cell);
     Cells[CellCount - 1] = Cells[Empty - 1];
-    Cells[Empty - 1] = QStringLiteral("-");
+    Cells[Empty - 1].clear();
     for (int Cell = 1; Cell <= CellCount; ++Cell) {
-        Form->SetTileCaption(Cell, Cells[Cell - 1] == QLatin1String("-") ? CellLabel() : Cells[Cell - 1].toStdString());
+        Form->SetTileCaption(Cell, Cells[Cell - 1]);
         Form->SetTileEnabled(Cell, true);
     }
-    QCOMPARE(Board(), Cells.join(QLatin1Char(' ')));
+    QCOMPARE(Board(), QString::fromStdString(BoardText(Cells)));
 
     QTest::mouseClick(Tile(cell), Qt::LeftButton);
     std::swap(Cells[cell - 1], Cells[Empty - 1]);
-    QCOMPARE(Board(), Cells.join(QLatin1Char(' ')));
+    QCOMPARE(Board(), QString::fromStdString(BoardText(Cells)));
 }
 
 void TestGame::clockGoesOnWhileMinimized()

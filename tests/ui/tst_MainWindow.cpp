@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "Named.h"
+#include "Player.h"
 #include "Unit1.h"
 
 #include <QtTest>
@@ -129,6 +130,14 @@ void TestMainWindow::windowFrame()
     QCOMPARE(Form->size(), QSize(205, 278 + Form->menuBar()->height()));
     QCOMPARE(Form->minimumSize(), Form->maximumSize());
     QCOMPARE(Form->pos(), QPoint(74, 183));
+    // The layout file holds the same size, client area and 18-pixel menu bar
+    // together, so that a designer shows the window as it runs.
+    QCOMPARE(Form->menuBar()->height(), 18);
+    QMainWindow Designed;
+    Ui::TForm1 Layout;
+    Layout.setupUi(&Designed);
+    QCOMPARE(Designed.size(), Form->size());
+    QCOMPARE(Layout.MainMenu1->geometry(), Form->menuBar()->geometry());
 
     const Qt::WindowFlags Flags = Form->windowFlags();
     QVERIFY(Flags & Qt::WindowMinimizeButtonHint);
@@ -174,8 +183,7 @@ void TestMainWindow::menuBar()
 
 void TestMainWindow::exitClosesTheWindow()
 {
-    QTest::mouseClick(Control<QMenuBar>("MainMenu1"), Qt::LeftButton, {},
-                      Control<QMenuBar>("MainMenu1")->actionGeometry(Control<QAction>("N2")).center());
+    ChooseCommand(Form.get(), "N2");
     QTRY_VERIFY(!Form->isVisible());
     // Closing it quits the event loop; the end-to-end test sees the process end.
     QVERIFY(Form->testAttribute(Qt::WA_QuitOnClose));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Board.h"
+#include "Player.h"
 #include "ReportCatcher.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -409,8 +410,7 @@ void TestMonkey::ClickAt(QWidget *Widget, QPoint Where)
 
 void TestMonkey::ClickCommand(const char *Name)
 {
-    auto *Bar = Form->findChild<QMenuBar *>("MainMenu1");
-    ClickAt(Bar, Bar->actionGeometry(Form->findChild<QAction *>(QLatin1String(Name))).center());
+    ClickAt(CommandBar(Form.get()), CommandPlace(Form.get(), Name));
 }
 
 QWidgetList TestMonkey::OtherWindows() const
@@ -424,10 +424,7 @@ QWidgetList TestMonkey::OtherWindows() const
 
 QString TestMonkey::Board() const
 {
-    QStringList Cells;
-    for (TButton *T : Tiles)
-        Cells << (T->text().isEmpty() ? QStringLiteral("-") : T->text());
-    return Cells.join(QLatin1Char(' '));
+    return ShownBoard(Form.get());
 }
 
 QTEST_MAIN(TestMonkey)
