@@ -11,6 +11,7 @@
 #include "NewGame.h"
 #include "PixelArt.h"
 #include "ReadableColours.h"
+#include "ReadOnlyText.h"
 #include "Unit2.h"
 #include "WindowStates.h"
 
@@ -98,6 +99,7 @@ void TForm1::ApplyLook()
         Tile->setFont(TileFont);
 
     Edit1->setFont(TimeFieldFont());
+    ShowAsReadOnlyText(Edit1);
 
     setWindowIcon(WholePixelIcon(QStringLiteral(":/pictures/Board.xpm")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
