@@ -72,6 +72,8 @@ void WatchMessages(QtMsgType Type, const QMessageLogContext &Context, const QStr
         std::fputs(Line.constData(), stderr);
         std::fputc('\n', stderr);
         std::fflush(stderr);
+        // Nothing is torn down: the half-made application object and Qt's
+        // globals could fail in their destructors.
         _exit(1);
     }
     if (Type == QtFatalMsg)
