@@ -16,6 +16,6 @@
 QByteArray PlatformOrder(const QByteArray &Chosen, const QByteArray &XDisplay);
 
 // Sets the game's defaults in the environment, each only where the user has
-// not set it. Call it before the application object exists; a -platform
-// argument still wins.
+// not set it; the session bus address only where no session bus runs. Call
+// it before the application object exists; a -platform argument still wins.
 void SetStartUpDefaults();

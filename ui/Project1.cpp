@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
+#include "NoDesktop.h"
 #include "Platform.h"
 #include "SessionEnd.h"
 #include "Unit1.h"
@@ -10,8 +11,10 @@
 
 int main(int argc, char *argv[])
 {
+    NoDesktopWatch NoDesktop(argc, argv);
     SetStartUpDefaults();
     QApplication Application(argc, argv);
+    NoDesktop.Started();
     // Lets the desktop match the windows with the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMARKI_APP_ID));
 

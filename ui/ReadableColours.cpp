@@ -4,6 +4,9 @@
 #include "ReadableColours.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,11 +31,11 @@ double Luminance(const QColor &Colour)
 // What a colour that has to be moved is moved to: letters a few pixels high
 // are drawn with soft edges, and their thin strokes may never show the full
 // colour, so the colour itself reads a little better than the least.
-constexpr double AimedContrast = ReadableContrast + 0.5;
+constexpr double Spare = 0.5;
 
 // The first of Wanted's mixes toward End, in steps of 1/255, that reaches
-// the aimed contrast on Ground; End itself when none before it does.
-QColor FirstReadableMix(const QColor &Ground, const QColor &Wanted, const QColor &End)
+// AimedContrast on Ground; End itself when none before it does.
+QColor FirstReadableMix(const QColor &Ground, const QColor &Wanted, const QColor &End, double AimedContrast)
 {
     for (int Step = 1; Step < 255; ++Step) {
         auto Mix = [Step](int From, int To) { return From + (To - From) * Step / 255; };
@@ -80,18 +83,18 @@ double Contrast(const QColor &One, const QColor &Other)
     return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
 }
 
-QColor ReadableOn(const QColor &Ground, const QColor &Wanted)
+QColor ReadableOn(const QColor &Ground, const QColor &Wanted, double Least)
 {
-    if (Contrast(Wanted, Ground) >= ReadableContrast)
+    if (Contrast(Wanted, Ground) >= Least)
         return Wanted;
     // One of black and white always reads (at least 4.58:1 on any ground);
     // mixing toward one that does not would never get there. On a mid-tone
     // ground where the aimed contrast is out of reach, that one is taken.
     QColor Best;
     for (const QColor End : {QColor(Qt::black), QColor(Qt::white)}) {
-        if (Contrast(End, Ground) < ReadableContrast)
+        if (Contrast(End, Ground) < Least)
             continue;
-        const QColor Mixed = FirstReadableMix(Ground, Wanted, End);
+        const QColor Mixed = FirstReadableMix(Ground, Wanted, End, Least + Spare);
         if (!Best.isValid() || Distance(Mixed, Wanted) < Distance(Best, Wanted))
             Best = Mixed;
     }
@@ -99,11 +102,28 @@ QColor ReadableOn(const QColor &Ground, const QColor &Wanted)
 }
 
 void ShowReadable(QWidget *Text, QPalette::ColorGroup Group, QPalette::ColorRole Role, const QColor &Wanted,
-                  const QColor &Ground)
+                  const QColor &Ground, double Least)
 {
     QPalette Palette = Text->palette();
-    Palette.setColor(Group, Role, ReadableOn(Ground, Wanted));
+    Palette.setColor(Group, Role, ReadableOn(Ground, Wanted, Least));
     Text->setPalette(Palette);
+}
+
+QColor ButtonFace(const QWidget *Button, const QPalette &Palette, QPalette::ColorGroup Group)
+{
+    QStyleOptionButton Option;
+    Option.initFrom(Button);
+    Option.palette = Palette;
+    Option.palette.setCurrentColorGroup(Group);
+    if (Group == QPalette::Disabled)
+        Option.state &= ~QStyle::State_Enabled;
+    else
+        Option.state |= QStyle::State_Enabled;
+    QImage Face(Button->size(), QImage::Format_RGB32);
+    Face.fill(Palette.color(Group, QPalette::Window));
+    QPainter Painter(&Face);
+    Button->style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Painter, Button);
+    return Face.pixelColor(Face.rect().center());
 }
 
 void FollowPalette(QWidget *Window, std::function<void()> Apply)

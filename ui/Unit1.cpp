@@ -11,6 +11,7 @@
 #include "NewGame.h"
 #include "PixelArt.h"
 #include "ReadableColours.h"
+#include "ReadOnlyText.h"
 #include "Unit2.h"
 #include "WindowStates.h"
 
@@ -98,6 +99,7 @@ void TForm1::ApplyLook()
         Tile->setFont(TileFont);
 
     Edit1->setFont(TimeFieldFont());
+    ShowAsReadOnlyText(Edit1);
 
     setWindowIcon(WholePixelIcon(QStringLiteral(":/pictures/Board.xpm")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -125,6 +127,16 @@ void TForm1::ApplyColours()
                  Desktop.color(QPalette::Disabled, QPalette::WindowText), Client);
     ShowReadable(Edit1, QPalette::Disabled, QPalette::Text, Desktop.color(QPalette::Disabled, QPalette::Text),
                  Desktop.color(QPalette::Disabled, QPalette::Base));
+    // Greyed tiles, the first thing a player sees, keep the desktop's grey
+    // where their large numbers read, and are moved only that far: still
+    // far fainter than a tile in play.
+    const QColor Face = ButtonFace(T1, Desktop, QPalette::Disabled);
+    for (TButton *Tile : Tiles)
+        ShowReadable(Tile, QPalette::Disabled, QPalette::ButtonText,
+                     Desktop.color(QPalette::Disabled, QPalette::ButtonText), Face, LargeTextContrast);
+    // The level buttons' circles are filled with the text-field colour,
+    // which must stand out from the ground they are drawn on.
+    ShowReadable(GroupBox1, QPalette::All, QPalette::Base, Desktop.color(QPalette::Base), Client, LargeTextContrast);
 }
 
 void TForm1::changeEvent(QEvent *Event)

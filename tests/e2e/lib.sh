@@ -119,11 +119,11 @@ tile_darkest() {
 }
 
 # The cells in screenshot $1 that show no caption: the empty place, and any
-# disabled tile, whose grey caption has no dark pixel.
+# disabled tile, whose grey caption is no darker than mid grey.
 captionless_cells() {
     local cell
     for cell in $(seq 16); do
-        (($(tile_darkest "$1" "$cell") > 50)) && echo "$cell"
+        (($(tile_darkest "$1" "$cell") > 25)) && echo "$cell"
     done
     return 0
 }

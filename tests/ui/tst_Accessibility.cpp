@@ -24,7 +24,7 @@ private slots:
 
     void boardReadsTileNumbersAndTheEmptyPlace();
     void namesFollowTheMoves();
-    void timeFieldIsNamedAndReadsItsText();
+    void timeFieldIsReadOnlyTextNamedAndRead();
     void levelsReadTheirNumbers();
     void aboutIsADialogReadByItsTitle();
     void picturesHaveSpokenNames();
@@ -84,14 +84,24 @@ void TestAccessibility::namesFollowTheMoves()
     QVERIFY(!Reader("T7")->state().disabled);
 }
 
-void TestAccessibility::timeFieldIsNamedAndReadsItsText()
+void TestAccessibility::timeFieldIsReadOnlyTextNamedAndRead()
 {
     QAccessibleInterface *Field = Reader("Edit1");
+    // Text to read, never announced as editable.
+    QCOMPARE(Field->role(), QAccessible::EditableText);
+    QVERIFY(Field->state().readOnly);
+    QVERIFY(!Field->state().editable);
     QCOMPARE(Field->text(QAccessible::Name), QStringLiteral("Время"));
     QCOMPARE(Field->text(QAccessible::Value), QStringLiteral("0c."));
 
+    // Readers that walk the text by characters and words hear the same.
     Form->SetTimeText("125c.");
     QCOMPARE(Field->text(QAccessible::Value), QStringLiteral("125c."));
+    QAccessibleTextInterface *Text = Field->textInterface();
+    QVERIFY(Text);
+    QCOMPARE(Text->text(0, Text->characterCount()), QStringLiteral("125c."));
+    int Start = -1, End = -1;
+    QCOMPARE(Text->textAtOffset(0, QAccessible::WordBoundary, &Start, &End), QStringLiteral("125c"));
 }
 
 void TestAccessibility::levelsReadTheirNumbers()

@@ -63,18 +63,25 @@ QPalette HighContrastPalette()
     return SchemePalette(Active, Disabled);
 }
 
-// The contrast of a text drawn in Box of Shot: its ground is the commonest
-// colour there, its ink the pixel farthest from the ground.
-double MeasuredContrast(const QImage &Shot, const QRect &Box)
+// The colour that covers most of Box in Shot.
+QColor Commonest(const QImage &Shot, const QRect &Box)
 {
     std::map<QRgb, int> Count;
     for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
         for (int X = Box.left(); X <= Box.right(); ++X)
             ++Count[Shot.pixel(X, Y)];
-    const QRgb Ground = std::max_element(Count.begin(), Count.end(), [](auto A, auto B) { return A.second < B.second; })->first;
+    return QColor(std::max_element(Count.begin(), Count.end(), [](auto A, auto B) { return A.second < B.second; })->first);
+}
+
+// The contrast of a text drawn in Box of Shot: its ground is the commonest
+// colour there, its ink the pixel farthest from the ground.
+double MeasuredContrast(const QImage &Shot, const QRect &Box)
+{
+    const QColor Ground = Commonest(Shot, Box);
     double Most = 1;
-    for (const auto &[Colour, Pixels] : Count)
-        Most = std::max(Most, Contrast(QColor(Colour), QColor(Ground)));
+    for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+        for (int X = Box.left(); X <= Box.right(); ++X)
+            Most = std::max(Most, Contrast(QColor(Shot.pixel(X, Y)), Ground));
     return Most;
 }
 
@@ -95,6 +102,10 @@ private slots:
 
     void everyTextReadsOnScreen_data();
     void everyTextReadsOnScreen();
+    void greyedTilesReadYetLookInactive_data();
+    void greyedTilesReadYetLookInactive();
+    void levelCirclesStandOut_data();
+    void levelCirclesStandOut();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -249,6 +260,79 @@ void TestContrast::everyTextReadsOnScreen()
         const double Measured = MeasuredContrast(Shots.at(T.Window), T.Box);
         qInfo("%s: %.2f:1", qPrintable(T.Name), Measured);
         QVERIFY2(Measured >= ReadableContrast, qPrintable(QStringLiteral("%1 at %2:1").arg(T.Name).arg(Measured)));
+    }
+}
+
+void TestContrast::greyedTilesReadYetLookInactive_data()
+{
+    everyTextReadsOnScreen_data();
+}
+
+void TestContrast::greyedTilesReadYetLookInactive()
+{
+    QFETCH(QPalette, Palette);
+    QApplication::setPalette(Palette);
+    QCoreApplication::processEvents();
+
+    // Before START every tile is greyed. Its number is large bold text; the
+    // box stays inside the button's bevel.
+    auto CaptionContrast = [this](const QImage &Shot, int Cell) {
+        const QWidget *Tile = Named(Form.get(), qPrintable(QStringLiteral("T%1").arg(Cell)));
+        return MeasuredContrast(Shot, QRect(Tile->mapTo(Form.get(), QPoint(6, 6)), Tile->size() - QSize(12, 12)));
+    };
+    const QImage Before = Form->grab().toImage();
+    double Faintest = 21, Strongest = 1;
+    for (int Cell = 1; Cell < 16; ++Cell) {
+        const double Measured = CaptionContrast(Before, Cell);
+        Faintest = std::min(Faintest, Measured);
+        Strongest = std::max(Strongest, Measured);
+    }
+    // A tile in play reads far better, so the greyed ones still look inactive.
+    Form->SetTileEnabled(8, true);
+    const double InPlay = CaptionContrast(Form->grab().toImage(), 8);
+    Form->SetTileEnabled(8, false);
+    const QString Seen = QStringLiteral("greyed %1:1 to %2:1, in play %3:1").arg(Faintest).arg(Strongest).arg(InPlay);
+    qInfo("%s", qPrintable(Seen));
+    QVERIFY2(Faintest >= LargeTextContrast, qPrintable(Seen));
+    QVERIFY2(Strongest * 2 <= InPlay, qPrintable(Seen));
+}
+
+void TestContrast::levelCirclesStandOut_data()
+{
+    everyTextReadsOnScreen_data();
+}
+
+void TestContrast::levelCirclesStandOut()
+{
+    // A level button is seen by its circle: the disc inside the outline,
+    // on the window's ground.
+    QFETCH(QPalette, Palette);
+    QApplication::setPalette(Palette);
+    QCoreApplication::processEvents();
+
+    const QImage Shot = Form->grab().toImage();
+    for (int Level = 1; Level <= 10; ++Level) {
+        auto *Radio = Named<QRadioButton>(Form.get(), qPrintable(QStringLiteral("RadioButton%1").arg(Level)));
+        QStyleOptionButton Option;
+        Option.initFrom(Radio);
+        const QRect Indicator = Radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &Option, Radio);
+        // The ground covers most of the indicator and its surroundings (the
+        // group box shades the window's colour a little); the disc covers
+        // most of the rest, the checked one's dot included.
+        const QRect Box(Radio->mapTo(Form.get(), Indicator.topLeft()), Indicator.size());
+        const QColor Ground = Commonest(Shot, Box.adjusted(-2, -2, 2, 2));
+        std::map<QRgb, int> Count;
+        for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+            for (int X = Box.left(); X <= Box.right(); ++X)
+                if (const QRgb Pixel = Shot.pixel(X, Y); Pixel != Ground.rgb())
+                    ++Count[Pixel];
+        QVERIFY(!Count.empty());
+        const QColor Disc(std::max_element(Count.begin(), Count.end(), [](auto A, auto B) { return A.second < B.second; })->first);
+        const double Measured = Contrast(Disc, Ground);
+        const QString Seen = QStringLiteral("%1: %2 on %3, %4:1").arg(Radio->objectName(), Disc.name(), Ground.name()).arg(Measured);
+        if (Level <= 2)
+            qInfo("%s", qPrintable(Seen));
+        QVERIFY2(Measured >= LargeTextContrast, qPrintable(Seen));
     }
 }
 
