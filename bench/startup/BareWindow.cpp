@@ -5,12 +5,11 @@
 // widgets in the same places with the same faces at the same sizes, and
 // Qt's defaults for everything else (no palette, style, icon or pictures of
 // our own, no rules). The faces are part of what any window drawn to this
-// layout costs: opening a font and laying out its glyphs is a large share
-// of start-up, and the time field's CJK face alone is several million
-// instructions. Left at Qt's default font, the reference would charge the
-// game for the layout's faces rather than for what the game adds to them.
-// Spelled out here, not taken from ui/Fonts, so that the reference links
-// nothing of the game's.
+// layout costs: opening them is a large share of start-up (the time field's
+// CJK face alone is some 8 million instructions). Left at Qt's default
+// font, the reference would charge the game for the layout's faces rather
+// than for what the game adds to them. Spelled out here rather than taken
+// from ui/Fonts, so that the reference links nothing of the game's.
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
