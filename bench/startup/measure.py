@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 """Start-up, memory and idle cost of the game, side by side with the peer
-(sgt-puzzles' Fifteen) and a bare Qt window with the same widgets.
+(sgt-puzzles' Fifteen) and a bare Qt window with the same widgets and faces.
 
 Each run starts every program once, in an order that rotates from run to
 run, on a private Xvfb with no window manager. For each start it records:
