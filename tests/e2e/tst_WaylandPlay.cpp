@@ -10,6 +10,7 @@
 
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 
 // The game's windows on a real Wayland compositor, driven through the
 // widgets: the compositor must map them for a game to be seen and played.
@@ -19,6 +20,7 @@ class TestWaylandPlay : public QObject
 
 private slots:
     void aGameIsPlayedAboutOpensOnceAndExitCloses();
+    void titleBarMaximizeLeavesTheWindowAsItWas();
 
 private:
     void Choose(TForm1 &Form, const char *Command);
@@ -59,6 +61,24 @@ void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
     Choose(Form, "N2");
     QTRY_VERIFY(!Form.isVisible());
     SetTimeTextSource(nullptr);
+}
+
+void TestWaylandPlay::titleBarMaximizeLeavesTheWindowAsItWas()
+{
+    TForm1 Form;
+    TAboutBox About;
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    QWindow *Handle = Form.windowHandle();
+    const QSize Size = Handle->size();
+
+    // What the maximize button does on the title bar that Qt draws where the
+    // compositor draws none: Qt 6.4 shows it whatever the window's flags.
+    Handle->setWindowStates(Handle->windowStates() ^ Qt::WindowMaximized);
+    QVERIFY(Handle->windowStates() & Qt::WindowMaximized);
+    QTRY_COMPARE(Handle->windowStates() & ~Qt::WindowActive, Qt::WindowNoState);
+    QCOMPARE(Handle->size(), Size);
+    QCOMPARE(Form.size(), Form.minimumSize());
 }
 
 QTEST_MAIN(TestWaylandPlay)
