@@ -42,8 +42,6 @@ private:
     // The client area's place the last time the window stood normal at its
     // size; where a manager's full screen or maximize had found it.
     std::optional<QPoint> NormalPlace;
-    // Set from a refused state or size until the window stands normal again.
-    bool Disturbed = false;
     // The geometry the last request to go back was sent from: a manager that
     // holds the window there is not asked again and again.
     QRect AskedFrom;
@@ -92,19 +90,18 @@ void NormalKeeper::Settle()
     if (Window->windowState() & Refused) {
         // Leaving the state, the manager gives back the size and place the
         // window had; what it leaves otherwise is put right below.
-        Disturbed = true;
+        AskedFrom = QRect();
         Window->setWindowState(Window->windowState() & ~Refused);
-    } else if (Now.size() != Fixed || (Disturbed && NormalPlace && Now.topLeft() != *NormalPlace)) {
-        // Out of the state but not back at its size or place, as sway once
-        // left it at the full screen's size. Asked by the client area's
-        // place, which every manager reads alike.
-        Disturbed = true;
+    } else if (Now.size() != Fixed) {
+        // Out of the state but not back at its size, as sway once left it at
+        // the full screen's size. Asked by the client area's place, which
+        // every manager reads alike. A manager that only moves the window
+        // back is left to it: asking as well would race with it.
         if (Now != AskedFrom) {
             AskedFrom = Now;
             Handle->setGeometry(QRect(NormalPlace.value_or(Now.topLeft()), Fixed));
         }
     } else {
-        Disturbed = false;
         AskedFrom = QRect();
         NormalPlace = Now.topLeft(); // also where the player moved it
     }

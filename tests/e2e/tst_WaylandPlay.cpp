@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Board.h"
+#include "PickCell.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VelRndX.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QWindow>
 
@@ -20,6 +22,7 @@ class TestWaylandPlay : public QObject
 
 private slots:
     void aGameIsPlayedAboutOpensOnceAndExitCloses();
+    void aGameIsPlayedByTheCompositorsKeyboard();
     void titleBarMaximizeLeavesTheWindowAsItWas();
 
 private:
@@ -60,6 +63,45 @@ void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
 
     Choose(Form, "N2");
     QTRY_VERIFY(!Form.isVisible());
+    SetTimeTextSource(nullptr);
+}
+
+void TestWaylandPlay::aGameIsPlayedByTheCompositorsKeyboard()
+{
+    // Keys typed through the compositor's virtual keyboard by wtype, as a
+    // player's would come: only where the compositor offers one.
+    const QString Wtype = qEnvironmentVariable("ZELMARKI_WTYPE");
+    if (Wtype.isEmpty())
+        QSKIP("no virtual keyboard here");
+    // The board drawn above: the same time of day, the generator at its start.
+    SetTimeTextSource([] { return std::string("14:05:37"); });
+    PickSeed = 0;
+    TForm1 Form;
+    TAboutBox About;
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    // A headless compositor has no keyboard until a virtual one comes; this
+    // one stays while the keys are typed, so that the window has the focus
+    // before they come, and the keys a keyboard the window knows.
+    QProcess Keyboard;
+    Keyboard.start(Wtype, {"-s", "600000"});
+    QVERIFY(Keyboard.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(Form.isActiveWindow(), 10000);
+    Choose(Form, "N5");
+    auto *Timer1 = Form.findChild<QTimer *>("Timer1");
+    QVERIFY(Timer1->isActive());
+
+    // From cell 7 the arrows walk the board: 7, 8, 12, 16 slide into place.
+    Form.findChild<QPushButton *>("T7")->setFocus();
+    QCOMPARE(QProcess::execute(Wtype, {"-k", "space", "-k", "Right", "-k", "space", "-k", "Down", "-k", "space",
+                                       "-k", "Down", "-k", "space"}),
+             0);
+    QTRY_VERIFY(IsSolved());
+    Keyboard.kill();
+    Keyboard.waitForFinished();
+    // The next tick finds the board solved: the clock stops, the tiles are disabled.
+    QTRY_VERIFY_WITH_TIMEOUT(!Timer1->isActive(), 10000);
+    QVERIFY(!Form.findChild<QPushButton *>("T1")->isEnabled());
     SetTimeTextSource(nullptr);
 }
 
