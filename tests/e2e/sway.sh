@@ -3,8 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 # The real program under sway, a tiling Wayland compositor, on its headless
-# backend. On native Wayland the Qt Test program given second plays there,
-# by keys typed through the compositor too. Through XWayland, sway's default for X11 programs, the game floats,
+# backend. On native Wayland the Qt Test program given second plays there. Through XWayland, sway's default for X11 programs, the game floats,
 # and a full-screen request, by sway's own command or by the X11 one, leaves
 # it at 205 x 296 where it stood. sway refuses to run as root, so it and
 # the programs it shows run as nobody, from copies in a folder they can read.
@@ -53,11 +52,9 @@ sway_msg() { "${AS_PLAYER[@]}" "${NOBODY[@]}" swaymsg "$@"; }
 
 start_sway
 
-# Native Wayland: games played, one by keys that wtype types through sway's
-# virtual keyboard; About opened twice, Exit.
-WTYPE=$(command -v wtype) || fail "wtype is missing"
-"${AS_PLAYER[@]}" WAYLAND_DISPLAY="$WAYLAND_NAME" QT_QPA_PLATFORM=wayland ZELMARKI_WTYPE="$WTYPE" \
-    "${NOBODY[@]}" "$PLAY" >"$WORK/play.log" 2>&1 ||
+# Native Wayland: games played by clicks and by keys, About opened twice,
+# Exit, the title bar's maximize.
+"${AS_PLAYER[@]}" WAYLAND_DISPLAY="$WAYLAND_NAME" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" "$PLAY" >"$WORK/play.log" 2>&1 ||
     fail "playing on sway's Wayland: $(cat "$WORK/play.log")"
 
 # XWayland. The game's X11 window in sway's tree as "FULLSCREEN X Y WIDTH

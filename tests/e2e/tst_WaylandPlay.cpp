@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include <QMenuBar>
-#include <QProcess>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
 
@@ -22,12 +22,21 @@ class TestWaylandPlay : public QObject
 
 private slots:
     void aGameIsPlayedAboutOpensOnceAndExitCloses();
-    void aGameIsPlayedByTheCompositorsKeyboard();
+    void aGameIsPlayedByKeysToTheStoppedClock();
     void titleBarMaximizeLeavesTheWindowAsItWas();
 
 private:
     void Choose(TForm1 &Form, const char *Command);
+    static QString BoardText();
 };
+
+QString TestWaylandPlay::BoardText()
+{
+    QString Text;
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        Text += QString::fromStdString(Form1->TileCaption(Cell)) + (Cell % 4 ? " " : "/");
+    return Text;
+}
 
 void TestWaylandPlay::Choose(TForm1 &Form, const char *Command)
 {
@@ -66,13 +75,8 @@ void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
     SetTimeTextSource(nullptr);
 }
 
-void TestWaylandPlay::aGameIsPlayedByTheCompositorsKeyboard()
+void TestWaylandPlay::aGameIsPlayedByKeysToTheStoppedClock()
 {
-    // Keys typed through the compositor's virtual keyboard by wtype, as a
-    // player's would come: only where the compositor offers one.
-    const QString Wtype = qEnvironmentVariable("ZELMARKI_WTYPE");
-    if (Wtype.isEmpty())
-        QSKIP("no virtual keyboard here");
     // The board drawn above: the same time of day, the generator at its start.
     SetTimeTextSource([] { return std::string("14:05:37"); });
     PickSeed = 0;
@@ -80,28 +84,27 @@ void TestWaylandPlay::aGameIsPlayedByTheCompositorsKeyboard()
     TAboutBox About;
     Form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Form));
-    // A headless compositor has no keyboard until a virtual one comes; this
-    // one stays while the keys are typed, so that the window has the focus
-    // before they come, and the keys a keyboard the window knows.
-    QProcess Keyboard;
-    Keyboard.start(Wtype, {"-s", "600000"});
-    QVERIFY(Keyboard.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(Form.isActiveWindow(), 10000);
     Choose(Form, "N5");
     auto *Timer1 = Form.findChild<QTimer *>("Timer1");
     QVERIFY(Timer1->isActive());
 
-    // From cell 7 the arrows walk the board: 7, 8, 12, 16 slide into place.
-    Form.findChild<QPushButton *>("T7")->setFocus();
-    QCOMPARE(QProcess::execute(Wtype, {"-k", "space", "-k", "Right", "-k", "space", "-k", "Down", "-k", "space",
-                                       "-k", "Down", "-k", "space"}),
-             0);
-    QTRY_VERIFY(IsSolved());
-    Keyboard.kill();
-    Keyboard.waitForFinished();
-    // The next tick finds the board solved: the clock stops, the tiles are disabled.
-    QTRY_VERIFY_WITH_TIMEOUT(!Timer1->isActive(), 10000);
-    QVERIFY(!Form.findChild<QPushButton *>("T1")->isEnabled());
+    // From cell 7 the arrows walk the board and the space bar slides the
+    // tile in focus: 7, 8, 12, 16.
+    const auto Tile = [&Form](int Cell) { return Form.findChild<QPushButton *>(QStringLiteral("T%1").arg(Cell)); };
+    Tile(7)->setFocus();
+    for (const int Cell : {7, 8, 12, 16}) {
+        QCOMPARE(Form.focusWidget(), Tile(Cell));
+        QTest::keyClick(Tile(Cell), Qt::Key_Space);
+        QVERIFY2(Tile(Cell)->text().isEmpty(), qPrintable(BoardText()));
+        if (Cell != 16)
+            QTest::keyClick(Tile(Cell), Cell == 7 ? Qt::Key_Right : Qt::Key_Down);
+    }
+    QVERIFY(IsSolved());
+    // The next tick of the running clock finds the board solved: the clock
+    // stops, the tiles are disabled and the field keeps its count.
+    QTRY_VERIFY_WITH_TIMEOUT(!Timer1->isActive(), 5000);
+    QVERIFY(!Tile(1)->isEnabled());
+    QCOMPARE(Form.findChild<QLineEdit *>("Edit1")->text(), QStringLiteral("0c."));
     SetTimeTextSource(nullptr);
 }
 
