@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -46,4 +47,10 @@ QRect ScreenAreaOf(const QWidget *Window)
     if (!Screen)
         Screen = QGuiApplication::primaryScreen();
     return Screen ? Screen->geometry() : QRect();
+}
+
+void MoveFrameTo(QWindow *Window, const QPoint &Place)
+{
+    const QPoint ClientInFrame = Window->geometry().topLeft() - Window->frameGeometry().topLeft();
+    Window->setPosition(Place + ClientInFrame);
 }

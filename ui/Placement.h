@@ -12,6 +12,7 @@
 #include <QSize>
 
 class QWidget;
+class QWindow;
 
 // Where a window whose frame has the size Frame stands on a screen whose
 // usable area is Screen: at Wanted when the whole frame fits there, otherwise
@@ -30,3 +31,9 @@ QRect UsableAreaUnder(const QPoint &Place);
 // The whole area of the screen Window is on, else of the primary screen;
 // a null rectangle while no screen is connected at all.
 QRect ScreenAreaOf(const QWidget *Window);
+
+// Moves a shown window so that its frame stands at Place. Asked by the place
+// of the client area, which managers read alike: a request by the frame's
+// place is read as the frame's by some (metacity, openbox) and as the client
+// area's by others (i3).
+void MoveFrameTo(QWindow *Window, const QPoint &Place);

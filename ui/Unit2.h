@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 // The About window: static content only. It is created hidden at start-up,
 // shown by "&О программе", and its close box only hides it.
@@ -26,9 +27,12 @@ public:
 
     // Shows the window without blocking the game; when it is already shown,
     // also when minimized on its own, brings it to the front and activates
-    // it. The first showing centres it on the screen of the active window;
-    // later ones keep its last place.
+    // it. The first showing centres its frame on the screen of the active
+    // window; later ones keep its last place.
     void Present();
+
+    // Every showing after the first puts the frame back where it was last.
+    void setVisible(bool Visible) override;
 
     // The main window's minimize and restore: the About window leaves with a
     // minimized main window and comes back with it, whatever the window
@@ -37,13 +41,21 @@ public:
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
 
 private:
     void ApplyLook();
     void ApplyColours();
     std::array<QLabel *, 7> Labels() const;
+    void SyncWidget();
+    void CentreFrameOnceKnown();
+    void CentreFrame();
 
     bool Placed = false;
+    bool FrameCentred = false;
+    bool Syncing = false;
+    QRect CentredOn; // the screen of the first showing
+    std::optional<QPoint> LastFrame; // where the frame stood when last hidden
     bool HiddenWithMain = false;
 };
 

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 // States a fixed-size window is never left in.
@@ -29,23 +31,32 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void Restore();
+    void SettleLater();
+    void Settle();
     void FitFrame();
 
     QWidget *Window;
     QPoint Wanted;
     bool FrameFitted = false;
+    bool SettlePending = false;
+    // The client area's place the last time the window stood normal at its
+    // size; where a manager's full screen or maximize had found it.
+    std::optional<QPoint> NormalPlace;
+    // The geometry the last request to go back was sent from: a manager that
+    // holds the window there is not asked again and again.
+    QRect AskedFrom;
 };
 
 bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
 {
     switch (Event->type()) {
     case QEvent::WindowStateChange:
-        // Undone after the manager's change has been delivered, not inside it.
-        if (Window->windowState() & Refused)
-            QTimer::singleShot(0, this, &NormalKeeper::Restore);
+    case QEvent::Resize:
+        SettleLater();
         break;
     case QEvent::Move:
+        SettleLater();
+        [[fallthrough]];
     case QEvent::WindowActivate:
         // Moved once the showing that brought the frame is over.
         if (!FrameFitted)
@@ -57,12 +68,43 @@ bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
     return QObject::eventFilter(Watched, Event);
 }
 
-void NormalKeeper::Restore()
+void NormalKeeper::SettleLater()
 {
-    // Leaving the state, the manager gives back the size and place the window
-    // had. Asking for them as well would race with it: Qt would send the
-    // place it last heard of, the full screen's corner.
-    Window->setWindowState(Window->windowState() & ~Refused);
+    // Looked at after the manager's changes have been delivered, not inside
+    // them, and in whatever order they came: state, size and place are read
+    // as they stand then.
+    if (!SettlePending) {
+        SettlePending = true;
+        QTimer::singleShot(0, this, &NormalKeeper::Settle);
+    }
+}
+
+void NormalKeeper::Settle()
+{
+    SettlePending = false;
+    QWindow *Handle = Window->windowHandle();
+    if (!Handle || !Window->isVisible() || Window->isMinimized())
+        return;
+    const QRect Now = Handle->geometry();
+    const QSize Fixed = Window->minimumSize();
+    if (Window->windowState() & Refused) {
+        // Leaving the state, the manager gives back the size and place the
+        // window had; what it leaves otherwise is put right below.
+        AskedFrom = QRect();
+        Window->setWindowState(Window->windowState() & ~Refused);
+    } else if (Now.size() != Fixed) {
+        // Out of the state but not back at its size, as sway once left it at
+        // the full screen's size. Asked by the client area's place, which
+        // every manager reads alike. A manager that only moves the window
+        // back is left to it: asking as well would race with it.
+        if (Now != AskedFrom) {
+            AskedFrom = Now;
+            Handle->setGeometry(QRect(NormalPlace.value_or(Now.topLeft()), Fixed));
+        }
+    } else {
+        AskedFrom = QRect();
+        NormalPlace = Now.topLeft(); // also where the player moved it
+    }
 }
 
 void NormalKeeper::FitFrame()
@@ -78,10 +120,8 @@ void NormalKeeper::FitFrame()
     FrameFitted = true;
     const QRect Frame = Handle->frameGeometry();
     const QPoint Place = FittedPlace(Screen, Frame.size(), Wanted);
-    // Moved by its frame, as it was placed, so that the manager keeps
-    // reading the place as the frame's.
     if (Place != Frame.topLeft())
-        Handle->setFramePosition(Place);
+        MoveFrameTo(Handle, Place);
 }
 
 } // namespace

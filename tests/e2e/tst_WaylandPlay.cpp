@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Board.h"
+#include "PickCell.h"
 #include "Player.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -9,7 +10,9 @@
 
 #include <QtTest>
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 // The game's windows on a real Wayland compositor, driven through the
 // widgets: the compositor must map them for a game to be seen and played.
@@ -19,6 +22,8 @@ class TestWaylandPlay : public QObject
 
 private slots:
     void aGameIsPlayedAboutOpensOnceAndExitCloses();
+    void aGameIsPlayedByKeysToTheStoppedClock();
+    void titleBarMaximizeLeavesTheWindowAsItWas();
 };
 
 void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
@@ -50,6 +55,57 @@ void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
     ChooseCommand(&Form, "N2");
     QTRY_VERIFY(!Form.isVisible());
     SetTimeTextSource(nullptr);
+}
+
+void TestWaylandPlay::aGameIsPlayedByKeysToTheStoppedClock()
+{
+    // The board drawn above: the same time of day, the generator at its start.
+    SetTimeTextSource([] { return std::string("14:05:37"); });
+    PickSeed = 0;
+    TForm1 Form;
+    TAboutBox About;
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    ChooseCommand(&Form, "N5");
+    auto *Timer1 = Form.findChild<QTimer *>("Timer1");
+    QVERIFY(Timer1->isActive());
+
+    // From cell 7 the arrows walk the board and the space bar slides the
+    // tile in focus: 7, 8, 12, 16.
+    const auto Tile = [&Form](int Cell) { return Form.findChild<QPushButton *>(QStringLiteral("T%1").arg(Cell)); };
+    Tile(7)->setFocus();
+    for (const int Cell : {7, 8, 12, 16}) {
+        QCOMPARE(Form.focusWidget(), Tile(Cell));
+        QTest::keyClick(Tile(Cell), Qt::Key_Space);
+        QVERIFY2(Tile(Cell)->text().isEmpty(), qPrintable(ShownBoard(&Form)));
+        if (Cell != 16)
+            QTest::keyClick(Tile(Cell), Cell == 7 ? Qt::Key_Right : Qt::Key_Down);
+    }
+    QVERIFY(IsSolved());
+    // The next tick of the running clock finds the board solved: the clock
+    // stops, the tiles are disabled and the field keeps its count.
+    QTRY_VERIFY_WITH_TIMEOUT(!Timer1->isActive(), 5000);
+    QVERIFY(!Tile(1)->isEnabled());
+    QCOMPARE(Form.findChild<QLineEdit *>("Edit1")->text(), QStringLiteral("0c."));
+    SetTimeTextSource(nullptr);
+}
+
+void TestWaylandPlay::titleBarMaximizeLeavesTheWindowAsItWas()
+{
+    TForm1 Form;
+    TAboutBox About;
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    QWindow *Handle = Form.windowHandle();
+    const QSize Size = Handle->size();
+
+    // What the maximize button does on the title bar that Qt draws where the
+    // compositor draws none: Qt 6.4 shows it whatever the window's flags.
+    Handle->setWindowStates(Handle->windowStates() ^ Qt::WindowMaximized);
+    QVERIFY(Handle->windowStates() & Qt::WindowMaximized);
+    QTRY_COMPARE(Handle->windowStates() & ~Qt::WindowActive, Qt::WindowNoState);
+    QCOMPARE(Handle->size(), Size);
+    QCOMPARE(Form.size(), Form.minimumSize());
 }
 
 QTEST_MAIN(TestWaylandPlay)

@@ -35,7 +35,9 @@ private slots:
     void centredPlace();
 
     void aboutCommandShowsOneWindowBesideTheGame();
-    void firstShowingCentresLaterOnesKeepThePlace();
+    void firstShowingCentresTheFrameOnTheActiveWindowsScreen_data();
+    void firstShowingCentresTheFrameOnTheActiveWindowsScreen();
+    void laterShowingsKeepThePlace();
     void closingOnlyHides();
     void followsTheMainWindowsMinimize_data();
     void followsTheMainWindowsMinimize();
@@ -273,12 +275,45 @@ void TestAboutWindow::aboutCommandShowsOneWindowBesideTheGame()
     QVERIFY(Form->findChild<QTimer *>("Timer1")->isActive());
 }
 
-void TestAboutWindow::firstShowingCentresLaterOnesKeepThePlace()
+void TestAboutWindow::firstShowingCentresTheFrameOnTheActiveWindowsScreen_data()
 {
-    const QRect Screen = Form->screen()->geometry();
+    // ctest also runs this on two screens side by side.
+    QTest::addColumn<int>("screen");
+    for (int Screen = 0; Screen < QGuiApplication::screens().size(); ++Screen)
+        QTest::addRow("screen %d", Screen + 1) << Screen;
+}
+
+void TestAboutWindow::firstShowingCentresTheFrameOnTheActiveWindowsScreen()
+{
+    QFETCH(int, screen);
+    QScreen *Target = QGuiApplication::screens().at(screen);
+    const QRect Screen = Target->geometry();
+    Form->move(Screen.topLeft() + QPoint(74, 183));
+    QTRY_COMPARE(Form->screen(), Target);
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+
     ChooseAbout();
-    QCOMPARE(About->frameGeometry().topLeft(),
-             Screen.topLeft() + QPoint((Screen.width() - 300) / 2, (Screen.height() - 110) / 2));
+    QVERIFY(QTest::qWaitForWindowExposed(About.get()));
+    const QSize Frame = About->frameGeometry().size();
+    QVERIFY(Frame.width() > 300 && Frame.height() > 110); // framed, as a manager does
+    QTRY_COMPARE(About->frameGeometry().topLeft(),
+                 Screen.topLeft() + QPoint((Screen.width() - Frame.width()) / 2, (Screen.height() - Frame.height()) / 2));
+    QCOMPARE(About->screen(), Target);
+}
+
+void TestAboutWindow::laterShowingsKeepThePlace()
+{
+    ChooseAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(About.get()));
+    QTRY_COMPARE(About->frameGeometry().topLeft(), CentredPlace(Form->screen()->geometry(), About->frameGeometry().size()));
+    const QRect Centred = About->frameGeometry();
+    for (int Cycle = 0; Cycle < 3; ++Cycle) {
+        About->close();
+        ChooseAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(About.get()));
+        QCOMPARE(About->frameGeometry(), Centred);
+        QCOMPARE(About->windowHandle()->frameGeometry(), Centred);
+    }
 
     About->move(12, 34); // the player drags it aside
     About->close();

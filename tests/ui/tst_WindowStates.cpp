@@ -29,6 +29,8 @@ private slots:
     void mainWindowStandsWhollyOnItsScreen();
     void refusedStatesAreUndone_data();
     void refusedStatesAreUndone();
+    void sizeAndPlaceHold_data();
+    void sizeAndPlaceHold();
     void minimizeIsKept();
     void aboutKeepsItsNativeWindowWhenClosed();
     void aboutMinimizedAloneComesBackThroughTheMenu();
@@ -119,6 +121,40 @@ void TestWindowStates::refusedStatesAreUndone()
 
     Form->setWindowState(state);
     QCOMPARE(Form->windowState() & state, state);
+    QTRY_COMPARE(Form->windowState() & ~Qt::WindowActive, Qt::WindowNoState);
+    QTRY_COMPARE(Form->frameGeometry(), NormalFrame);
+    QCOMPARE(Form->size(), Form->minimumSize());
+}
+
+void TestWindowStates::sizeAndPlaceHold_data()
+{
+    // What a manager does to the window in one go, in this order: F puts it
+    // full screen, M maximizes it, N gives back the normal state, S sizes it
+    // as the screen, C moves it to the screen's corner. Once the state is
+    // gone, the window must not keep the size or place it had in it.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("size and corner, then full screen") << "SCF";
+    QTest::newRow("size, full screen, then corner") << "SFC";
+    QTest::newRow("size and corner, then maximized") << "SCM";
+    QTest::newRow("full screen, normal, size and corner") << "FNSC";
+}
+
+void TestWindowStates::sizeAndPlaceHold()
+{
+    QFETCH(QString, steps);
+    QCoreApplication::processEvents(); // the frame fitted to the screen first
+    NormalFrame = Form->frameGeometry();
+    QWindow *Handle = Form->windowHandle();
+    const QRect Screen = Form->screen()->geometry();
+    for (const QChar Step : steps) {
+        switch (Step.toLatin1()) {
+        case 'F': Form->setWindowState(Qt::WindowFullScreen); break;
+        case 'M': Form->setWindowState(Qt::WindowMaximized); break;
+        case 'N': Form->setWindowState(Qt::WindowNoState); break;
+        case 'S': Handle->resize(Screen.size()); break;
+        case 'C': Handle->setFramePosition(Screen.topLeft()); break;
+        }
+    }
     QTRY_COMPARE(Form->windowState() & ~Qt::WindowActive, Qt::WindowNoState);
     QTRY_COMPARE(Form->frameGeometry(), NormalFrame);
     QCOMPARE(Form->size(), Form->minimumSize());
