@@ -126,7 +126,7 @@ shot() {
             +repage -colorspace Gray \))
     done
     convert "x:$WINDOW" -write "$WORK/$1.png" "${crops[@]}" -delete 0 \
-        -format '%# %[fx:int(100*minima)]\n' info: >"$WORK/$1.seen"
+        -format '%# %[fx:int(100*minima)]\n' info: >"$WORK/$1.seen" || return
     SHOT_DONE=$(now_us)
 }
 
