@@ -43,7 +43,7 @@ void TAboutBox::ApplyLook()
 
     QFont LabelFont = SansFont(11);
     LabelFont.setBold(true);
-    // Copyright has no place in the layout; it stands top right, above the
+    // The rights line has no place in the layout; it stands top right, above the
     // date, where it overlaps nothing.
     for (QLabel *Label : Labels())
         Label->setFont(LabelFont);

@@ -29,11 +29,7 @@ fail() {
 start_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
-    for _ in $(seq 50); do
-        [[ -s $WORK/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $WORK/display ]] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=:$(cat "$WORK/display")
 }
 
@@ -79,20 +75,31 @@ game_ended() {
     [[ ! -e /proc/$GAME_PID || $(cut -d' ' -f3 "/proc/$GAME_PID/stat" 2>/dev/null) == Z ]]
 }
 
-# Runs a check until it passes, for up to 5 s: the game answers within
-# milliseconds, but a loaded machine may take longer to show it.
+# Microseconds since the epoch, whatever the locale's decimal point.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# Runs a check until it passes or its time is up, and says which:
+#   eventually [SECONDS] CHECK [ARGUMENTS...]     10 s unless given
+# The game answers within milliseconds, but a loaded machine may take
+# seconds to show it. A try that starts before the deadline counts, however
+# long it takes; none starts after it.
 eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
+    local seconds=10
+    if [[ $1 =~ ^[0-9]+$ ]]; then
+        seconds=$1
+        shift
+    fi
+    local deadline=$(($(now_us) + seconds * 1000000))
+    until "$@"; do
+        (($(now_us) < deadline)) || return 1
         sleep 0.1
     done
-    "$@"
 }
 
-# Clicks at X,Y within the main window.
+# Clicks at X,Y within the main window. It does not wait for the game to
+# answer: a check that waits for what the click must do does.
 click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
-    sleep 0.3
 }
 
 # The window's geometry, shared with the start-up bench.
@@ -106,31 +113,46 @@ tile_x() { echo $((BOARD_LEFT + TILE_PITCH * (($1 - 1) % 4) + TILE_PITCH / 2)); 
 tile_y() { echo $((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * (($1 - 1) / 4) + TILE_PITCH / 2)); }
 click_tile() { click_at "$(tile_x "$1")" "$(tile_y "$1")"; }
 
-# Saves a screenshot of the main window as $WORK/$1.png.
+# Saves a screenshot of the main window as $WORK/$1.png and, in the same
+# ImageMagick call, what the checks read from it into $WORK/$1.seen: on the
+# first line a fingerprint of the time field's pixels, then for each cell
+# the darkest pixel inside its tile, 0 (black) to 100. Sets SHOT_DONE to the
+# time (now_us) by which it was taken.
 shot() {
-    import -window "$WINDOW" "$WORK/$1.png"
+    local cell crops=(\( -clone 0 -crop "41x21+8+$((MENU_BAR_HEIGHT + 48))" +repage \))
+    for cell in $(seq 16); do
+        crops+=(\( -clone 0 -crop "33x33+$((BOARD_LEFT + TILE_PITCH * ((cell - 1) % 4) + 8))+$((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * ((cell - 1) / 4) + 8))"
+            +repage -colorspace Gray \))
+    done
+    convert "x:$WINDOW" -write "$WORK/$1.png" "${crops[@]}" -delete 0 \
+        -format '%# %[fx:int(100*minima)]\n' info: >"$WORK/$1.seen" || return
+    SHOT_DONE=$(now_us)
 }
 
-# The darkest pixel inside cell n's tile in a screenshot, 0 (black) to 100:
-# a caption shows as a low value, the empty place as a high one.
-tile_darkest() {
-    local x=$((BOARD_LEFT + TILE_PITCH * (($2 - 1) % 4) + 8)) y=$((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * (($2 - 1) / 4) + 8))
-    convert "$WORK/$1.png" -crop "33x33+$x+$y" +repage -colorspace Gray -format '%[fx:int(100*minima)]' info:
-}
+# The darkest pixel inside cell n's tile in screenshot $1: a caption shows
+# as a low value, the empty place as a high one.
+tile_darkest() { awk -v Line=$(($2 + 1)) 'NR == Line { print $2 }' "$WORK/$1.seen"; }
 
 # The cells in screenshot $1 that show no caption: the empty place, and any
-# disabled tile, whose grey caption is no darker than mid grey.
-captionless_cells() {
-    local cell
-    for cell in $(seq 16); do
-        (($(tile_darkest "$1" "$cell") > 25)) && echo "$cell"
-    done
-    return 0
+# disabled tile, whose grey caption is no darker than a quarter lightness.
+captionless_cells() { awk 'NR > 1 && $2 > 25 { print NR - 1 }' "$WORK/$1.seen"; }
+
+# A fingerprint of the time field's pixels in screenshot $1.
+time_field() { awk 'NR == 1 { print $1 }' "$WORK/$1.seen"; }
+
+# Takes screenshot $1; true when it shows a shuffled board: exactly one cell
+# without a caption, so the other fifteen are enabled, and not the last one.
+# Sets EMPTY to the captionless cells.
+shows_shuffle() {
+    shot "$1"
+    EMPTY=$(captionless_cells "$1")
+    [[ $EMPTY =~ ^[0-9]+$ && $EMPTY != 16 ]]
 }
 
-# A fingerprint of the time field's pixels in a screenshot.
-time_field() {
-    convert "$WORK/$1.png" -crop "41x21+8+$((MENU_BAR_HEIGHT + 48))" +repage rgb:- | md5sum
+# Takes screenshot $1; true when it shows the empty place at cell $2.
+shows_empty_at() {
+    shot "$1"
+    [[ $(captionless_cells "$1") == "$2" ]]
 }
 
 # The error report watch. A handler that fails shows a modal report titled

@@ -10,36 +10,49 @@ start_display
 start_game
 
 read -r width height < <(xdotool getwindowgeometry --shell "$WINDOW" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w, h}')
-[[ $width == 205 && $height == $((278 + MENU_BAR_HEIGHT)) ]] || fail "window is ${width}x$height"
+[[ $width == "$CLIENT_WIDTH" && $height == $((CLIENT_HEIGHT + MENU_BAR_HEIGHT)) ]] || fail "window is ${width}x$height"
 
-shot before
-[[ $(captionless_cells before | wc -l) == 16 ]] || fail "tiles are enabled before START"
-
-# After START exactly one cell shows no caption, so the other fifteen are
-# enabled; it is not the last cell, so the board was shuffled.
-started() {
-    shot started
-    empty=$(captionless_cells started)
-    [[ $empty =~ ^[0-9]+$ && $empty != 16 ]]
+# Before START every tile is disabled, so none shows a dark caption. (Until
+# its first paint reaches the screen the window shows no tiles at all.)
+all_disabled() {
+    shot before
+    [[ $(captionless_cells before | wc -l) == 16 ]]
 }
-choose_start
-eventually started || fail "START did not enable and shuffle the tiles (captionless: $(echo $empty))"
+eventually all_disabled || fail "tiles are enabled before START (captionless: $(echo $(captionless_cells before)))"
+
+# START. The first tick comes a second after it, so the screenshot that first
+# shows the shuffle must show the time field as it was before START; that
+# screenshot says so only if it was taken within the second after the
+# click. One taken later proves nothing either way: the game then starts
+# afresh and tries again, for as long as the deadline allows.
+start_judged() {
+    local clicked
+    clicked=$(now_us)
+    choose_start
+    eventually shows_shuffle started || fail "START did not enable and shuffle the tiles (captionless: $(echo $EMPTY))"
+    ((SHOT_DONE - clicked < 1000000))
+}
+restart_game() {
+    choose_exit
+    wait_game_end
+    [[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
+    start_game
+    eventually all_disabled || fail "tiles are enabled before START"
+}
+eventually 60 eval 'start_judged || { restart_game; false; }' ||
+    fail "in a minute of tries no screenshot after START came within a second of the click"
 [[ $(time_field started) == "$(time_field before)" ]] || fail "the time field changed before the first tick"
 
 # A tile beside the empty place: the one above or below it is always on the board.
-neighbour=$((empty > 4 ? empty - 4 : empty + 4))
-moved() {
-    shot moved
-    [[ $(captionless_cells moved) == "$neighbour" ]]
-}
+neighbour=$((EMPTY > 4 ? EMPTY - 4 : EMPTY + 4))
 click_tile "$neighbour"
-eventually moved || fail "tile $neighbour did not move into the empty place $empty"
+eventually shows_empty_at moved "$neighbour" ||
+    fail "tile $neighbour did not move into the empty place $EMPTY (captionless: $(echo $(captionless_cells moved)))"
 
 ticked() {
     shot ticked
     [[ $(time_field ticked) != "$(time_field before)" ]]
 }
-sleep 1
 eventually ticked || fail "the time field still shows 0c. seconds after START"
 
 choose_exit

@@ -66,7 +66,7 @@ game_in_tree() {
     sway_msg -t get_tree |
         jq -r 'first(.. | select(.window_properties?.class? == "zelmarki")) | "\(.fullscreen_mode) \(.rect.x) \(.rect.y) \(.window_rect.width) \(.window_rect.height)"'
 }
-normal_at_size() { [[ $(game_in_tree) == "0 "*" 205 $((278 + MENU_BAR_HEIGHT))" ]]; }
+normal_at_size() { [[ $(game_in_tree) == "0 "*" $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]]; }
 eventually normal_at_size || fail "sway: the game's window is not shown at its size: $(game_in_tree); $(cat "$WORK/game.log")"
 placed=$(game_in_tree)
 WINDOW=$(sway_msg -t get_tree | jq -r 'first(.. | select(.window_properties?.class? == "zelmarki")) | .window')

@@ -45,7 +45,7 @@ main_normal() {
     local frame
     frame=$(frame_geometry "$WINDOW")
     ! net_wm_state "$WINDOW" | grep -Eq 'MAXIMIZED|FULLSCREEN' &&
-        [[ $(client_geometry "$WINDOW") == *" 205 $((278 + MENU_BAR_HEIGHT))" && $frame == "74 183 "* ]]
+        [[ $(client_geometry "$WINDOW") == *" $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" && $frame == "74 183 "* ]]
 }
 main_looks() { echo "state: $(net_wm_state "$WINDOW"); client area: $(client_geometry "$WINDOW"); frame $(frame_geometry "$WINDOW")"; }
 eventually main_normal || fail "$WM: the main window does not stand by its frame at 74,183 ($(main_looks))"

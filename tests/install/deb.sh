@@ -5,7 +5,8 @@
 # Checks what the Debian package would put on a machine: the game in
 # /usr/games, hardened and with no run path; a menu entry that starts it and
 # metainfo, both valid; its icons and manual page; and dependencies on
-# Debian's Qt 6 packages, the X11 platform plugin and the window's fonts.
+# Debian's Qt 6 packages (the X11 platform plugin among them) and the
+# window's fonts.
 # scripts/install-deb really installs it.
 set -euo pipefail
 
@@ -20,9 +21,16 @@ fail() {
 
 deb=$(ls "$DEBS"/zelmarki_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-arphic-uming; do
-    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "no dependency on $package: $depends"
+depends_on() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation fonts-arphic-uming; do
+    depends_on "$package" || fail "no dependency on $package: $depends"
 done
+# The X11 platform plugin comes with the Qt GUI library; the package of all
+# the other plugins would bring VNC, network and Kerberos along for nothing.
+! depends_on qt6-qpa-plugins || fail "a dependency on qt6-qpa-plugins: $depends"
+xcb_plugin=$(dpkg-query -S 'qt6/plugins/platforms/libqxcb.so' | cut -d: -f1 | head -n 1) ||
+    fail "no installed package has the X11 platform plugin"
+depends_on "$xcb_plugin" || fail "no dependency on $xcb_plugin, which has the X11 platform plugin"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "not in section games"
 
 dpkg-deb -x "$deb" "$ROOT"

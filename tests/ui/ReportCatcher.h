@@ -6,6 +6,7 @@
 #include "ReportWatch.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -39,12 +40,21 @@ struct ReportCatcher
 private:
     // Ends the polling with the catcher, should no report ever come.
     QObject Lifetime;
+    // How long an open report may take to become the active window.
+    QDeadlineTimer ActiveBy = QDeadlineTimer::Forever;
 
     void Poll()
     {
         QTimer::singleShot(10, &Lifetime, [this] {
             auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!Box)
+                return Poll();
+            // Its activation comes through the window system's queue, which
+            // the event loop reads after the timers that are due: on a busy
+            // machine this poll can find the report a moment before it.
+            if (ActiveBy.isForever())
+                ActiveBy.setRemainingTime(2000);
+            if (QApplication::activeWindow() != Box && !ActiveBy.hasExpired())
                 return Poll();
             Seen = true;
             --ReportWatch::Awaited;

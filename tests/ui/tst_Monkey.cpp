@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Board.h"
+#include "PickCell.h"
 #include "Player.h"
 #include "ReportCatcher.h"
 #include "Unit1.h"
@@ -24,9 +25,12 @@
 // and the keys a player uses, with the game's invariants checked after each
 // event against a model of what that event must have done.
 //
-// Each run draws a fresh seed and prints it. To replay a run:
+// Under CTest it plays a fixed list of seeds, so that a verdict belongs to
+// the code and not to the draw. Each seed is printed with its replay:
 //   ZELMARKI_MONKEY_SEED=<seed> build/tests/ui/tst_Monkey
-// ZELMARKI_MONKEY_EVENTS sets the number of events (100000 by default).
+// ZELMARKI_MONKEY_SEED=random draws a fresh seed instead, for a soak.
+// ZELMARKI_MONKEY_EVENTS sets the number of events a seed plays (25000 by
+// default).
 class TestMonkey : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,7 @@ class TestMonkey : public QObject
 private slots:
     void init();
     void cleanup();
+    void randomEventsKeepTheGameWhole_data();
     void randomEventsKeepTheGameWhole();
 
 private:
@@ -89,18 +94,15 @@ private:
 };
 
 namespace {
-std::uint64_t SeedFromEnvironment()
-{
-    if (const QByteArray Given = qgetenv("ZELMARKI_MONKEY_SEED"); !Given.isEmpty())
-        return Given.toULongLong();
-    return (std::uint64_t{std::random_device()()} << 32) | std::random_device()();
-}
+// Seeds of no meaning, fixed once; together they reach every kind of event
+// many times over, wins and failing STARTs included.
+constexpr std::array<std::uint64_t, 4> FixedSeeds{1, 20260101, 4242424242, 9876543210123456789u};
 
 int EventsFromEnvironment()
 {
     bool Given = false;
     const int Events = qEnvironmentVariableIntValue("ZELMARKI_MONKEY_EVENTS", &Given);
-    return Given ? Events : 100000;
+    return Given ? Events : 25000;
 }
 
 constexpr const char *FailingTime = "9:05:37"; // its hour piece "9:" does not convert
@@ -124,6 +126,16 @@ public:
 
 void TestMonkey::init()
 {
+    // Each seed plays from a fresh start, as alone in its own run, so that
+    // its replay meets the same generator state.
+    PickSeed = 0;
+    EmptyPath = {CellCount};
+    Wins = 0;
+    Log.clear();
+    Running = Playable = false;
+    Counted = 0;
+    TimeText = QStringLiteral("0c.");
+    StartFault.clear();
     SetTimeTextSource([] { return HeldTime.toStdString(); });
     auto Watched = std::make_unique<WatchedForm>();
     Watched->EmptyMovedTo = [this](int Cell) { EmptyMovedTo(Cell); };
@@ -157,12 +169,31 @@ void TestMonkey::cleanup()
     SetTimeTextSource(nullptr);
 }
 
+void TestMonkey::randomEventsKeepTheGameWhole_data()
+{
+    QTest::addColumn<quint64>("Seed");
+    const QByteArray Given = qgetenv("ZELMARKI_MONKEY_SEED");
+    if (Given.isEmpty()) {
+        for (const std::uint64_t Seed : FixedSeeds)
+            QTest::addRow("seed %llu", qulonglong(Seed)) << quint64(Seed);
+    } else if (Given == "random") {
+        const quint64 Seed = (std::uint64_t{std::random_device()()} << 32) | std::random_device()();
+        QTest::addRow("random seed %llu", qulonglong(Seed)) << Seed;
+    } else {
+        bool Number = false;
+        const quint64 Seed = Given.toULongLong(&Number);
+        if (!Number)
+            QFAIL("ZELMARKI_MONKEY_SEED is neither a number nor \"random\"");
+        QTest::addRow("seed %llu", qulonglong(Seed)) << Seed;
+    }
+}
+
 void TestMonkey::randomEventsKeepTheGameWhole()
 {
-    const std::uint64_t Seed = SeedFromEnvironment();
+    QFETCH(quint64, Seed);
     const int Events = EventsFromEnvironment();
-    qInfo("monkey seed %llu, %d events; replay: ZELMARKI_MONKEY_SEED=%llu %s", qulonglong(Seed), Events,
-          qulonglong(Seed), qPrintable(QCoreApplication::applicationFilePath()));
+    qInfo("monkey seed %llu, %d events; replay: ZELMARKI_MONKEY_SEED=%llu ZELMARKI_MONKEY_EVENTS=%d %s",
+          qulonglong(Seed), Events, qulonglong(Seed), Events, qPrintable(QCoreApplication::applicationFilePath()));
     Random.seed(Seed);
 
     std::array<int, 8> Counts{};
