@@ -28,9 +28,8 @@ void FramePlace::CentreOnFirstShowing()
         Window->move(CentredPlace(CentredOn, Window->frameGeometry().size()));
     Placed = true;
     // The native window made now, placed by its frame, serves every
-    // later showing (see eventFilter). For a window not made yet this is
-    // create(), which only the window itself may call.
-    Window->createWinId();
+    // later showing (see eventFilter).
+    Window->winId();
     Window->windowHandle()->installEventFilter(this);
 }
 
