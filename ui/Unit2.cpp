@@ -4,13 +4,9 @@
 #include "Unit2.h"
 
 #include "Fonts.h"
-#include "Placement.h"
 #include "ReadableColours.h"
 
 #include <QApplication>
-#include <QMoveEvent>
-#include <QTimer>
-#include <QWindow>
 
 TAboutBox *AboutBox = nullptr;
 
@@ -66,18 +62,7 @@ std::array<QLabel *, 7> TAboutBox::Labels() const
 
 void TAboutBox::Present()
 {
-    if (!Placed) {
-        // Before the first showing the frame is not known yet: the window's
-        // own size stands for it until it is (see CentreFrame).
-        CentredOn = ScreenAreaOf(QApplication::activeWindow());
-        if (!CentredOn.isNull())
-            move(CentredPlace(CentredOn, frameGeometry().size()));
-        Placed = true;
-        // The native window made now, placed by its frame, serves every
-        // later showing (see eventFilter).
-        create();
-        windowHandle()->installEventFilter(this);
-    }
+    Place.CentreOnFirstShowing();
     HiddenWithMain = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -87,88 +72,9 @@ void TAboutBox::Present()
 
 void TAboutBox::setVisible(bool Visible)
 {
-    if (Placed && Visible != isVisible()) {
-        if (!Visible) {
-            LastFrame = windowHandle()->frameGeometry().topLeft();
-        } else if (LastFrame) {
-            // Put back by the frame's place while the window is withdrawn,
-            // as it was first placed: every manager maps such a window with
-            // its frame there. Left alone, the window would come back where
-            // the manager let it go, or where Qt last saw its client area,
-            // which i3 takes for the frame's place: a title bar lower each
-            // time. The widget learns the place too, or showing it would ask
-            // for its old client area again.
-            windowHandle()->setFramePosition(*LastFrame);
-            SyncWidget();
-        }
-    }
+    // Here, not in an event: Qt sends QHideEvent after the window is withdrawn.
+    Place.KeepFrameOver(Visible);
     QDialog::setVisible(Visible);
-}
-
-bool TAboutBox::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Watched == windowHandle()) {
-        switch (Event->type()) {
-        case QEvent::Close:
-            // Closing only hides, and keeps the native window: Qt would
-            // destroy it, and place the one it makes for the next showing by
-            // its client area (static gravity). A reparenting window manager
-            // leaves a withdrawn window where its frame stood, so every
-            // minimize of the game would then lift this one by its title bar.
-            hide();
-            return true;
-        case QEvent::Expose:
-        case QEvent::Move:
-            SyncWidget();
-            CentreFrameOnceKnown();
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(Watched, Event);
-}
-
-void TAboutBox::changeEvent(QEvent *Event)
-{
-    if (Event->type() == QEvent::ActivationChange)
-        CentreFrameOnceKnown();
-    QDialog::changeEvent(Event);
-}
-
-void TAboutBox::SyncWidget()
-{
-    // The widget takes the window's place as Qt last heard of it or asked
-    // for it. Put back before showing, the window may then be reported at the
-    // client area it had before; Qt sees no move and would leave the widget
-    // at the place asked for.
-    QWindow *Handle = windowHandle();
-    if (!Syncing && geometry().topLeft() != Handle->position()) {
-        Syncing = true; // the move passes this filter on its way
-        QMoveEvent Reported(Handle->position(), geometry().topLeft());
-        QCoreApplication::sendEvent(Handle, &Reported);
-        Syncing = false;
-    }
-}
-
-void TAboutBox::CentreFrameOnceKnown()
-{
-    // Once the showing that brought the frame is over, not inside it.
-    if (!FrameCentred)
-        QTimer::singleShot(0, this, &TAboutBox::CentreFrame);
-}
-
-void TAboutBox::CentreFrame()
-{
-    // The frame is known once the manager has put one around the window;
-    // with no manager there is none, and the first placing was exact.
-    QWindow *Handle = windowHandle();
-    if (FrameCentred || !Handle || !isVisible() || CentredOn.isNull() || Handle->frameMargins().isNull())
-        return;
-    FrameCentred = true;
-    const QPoint Centre = CentredPlace(CentredOn, Handle->frameGeometry().size());
-    if (Handle->framePosition() != Centre)
-        MoveFrameTo(Handle, Centre);
 }
 
 void TAboutBox::FollowMainWindow(bool MainMinimized)

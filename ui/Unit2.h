@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "FramePlace.h"
 #include "ui_Unit2.h"
 
 #include <QDialog>
 
 #include <array>
-#include <optional>
 
 // The About window: static content only. It is created hidden at start-up,
 // shown by "&О программе", and its close box only hides it.
@@ -39,23 +39,14 @@ public:
     // manager does with other windows of the program.
     void FollowMainWindow(bool MainMinimized);
 
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
-    void changeEvent(QEvent *Event) override;
-
 private:
     void ApplyLook();
     void ApplyColours();
     std::array<QLabel *, 7> Labels() const;
-    void SyncWidget();
-    void CentreFrameOnceKnown();
-    void CentreFrame();
 
-    bool Placed = false;
-    bool FrameCentred = false;
-    bool Syncing = false;
-    QRect CentredOn; // the screen of the first showing
-    std::optional<QPoint> LastFrame; // where the frame stood when last hidden
+    // A member, not a child: it stops acting where this class's own part of
+    // the window ends, before QDialog's teardown hides the window.
+    FramePlace Place{this};
     bool HiddenWithMain = false;
 };
 

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The zelmarki authors
+// SPDX-License-Identifier: MIT
+
+#include "FramePlace.h"
+
+#include "Placement.h"
+
+#include <QApplication>
+#include <QMoveEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+FramePlace::FramePlace(QWidget *Window)
+    : Window(Window)
+{
+    Window->installEventFilter(this);
+}
+
+void FramePlace::CentreOnFirstShowing()
+{
+    if (Placed)
+        return;
+    // Before the first showing the frame is not known yet: the window's
+    // own size stands for it until it is (see CentreFrame).
+    CentredOn = ScreenAreaOf(QApplication::activeWindow());
+    if (!CentredOn.isNull())
+        Window->move(CentredPlace(CentredOn, Window->frameGeometry().size()));
+    Placed = true;
+    // The native window made now, placed by its frame, serves every
+    // later showing (see eventFilter).
+    Window->winId();
+    Window->windowHandle()->installEventFilter(this);
+}
+
+void FramePlace::KeepFrameOver(bool Visible)
+{
+    if (Placed && Visible != Window->isVisible()) {
+        if (!Visible) {
+            LastFrame = Window->windowHandle()->frameGeometry().topLeft();
+        } else if (LastFrame) {
+            // Put back by the frame's place while the window is withdrawn,
+            // as it was first placed: every manager maps such a window with
+            // its frame there. Left alone, the window would come back where
+            // the manager let it go, or where Qt last saw its client area,
+            // which i3 takes for the frame's place: a title bar lower each
+            // time. The widget learns the place too, or showing it would ask
+            // for its old client area again.
+            Window->windowHandle()->setFramePosition(*LastFrame);
+            SyncWidget();
+        }
+    }
+}
+
+bool FramePlace::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == Window) {
+        if (Event->type() == QEvent::ActivationChange)
+            CentreFrameOnceKnown();
+    } else if (Watched == Window->windowHandle()) {
+        switch (Event->type()) {
+        case QEvent::Close:
+            // Closing only hides, and keeps the native window: Qt would
+            // destroy it, and place the one it makes for the next showing by
+            // its client area (static gravity). A reparenting window manager
+            // leaves a withdrawn window where its frame stood, so every
+            // minimize of the game would then lift this one by its title bar.
+            Window->hide();
+            return true;
+        case QEvent::Expose:
+        case QEvent::Move:
+            SyncWidget();
+            CentreFrameOnceKnown();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void FramePlace::SyncWidget()
+{
+    // The widget takes the window's place as Qt last heard of it or asked
+    // for it. Put back before showing, the window may then be reported at the
+    // client area it had before; Qt sees no move and would leave the widget
+    // at the place asked for.
+    QWindow *Handle = Window->windowHandle();
+    if (!Syncing && Window->geometry().topLeft() != Handle->position()) {
+        Syncing = true; // the move passes this filter on its way
+        QMoveEvent Reported(Handle->position(), Window->geometry().topLeft());
+        QCoreApplication::sendEvent(Handle, &Reported);
+        Syncing = false;
+    }
+}
+
+void FramePlace::CentreFrameOnceKnown()
+{
+    // Once the showing that brought the frame is over, not inside it.
+    if (!FrameCentred)
+        QTimer::singleShot(0, this, &FramePlace::CentreFrame);
+}
+
+void FramePlace::CentreFrame()
+{
+    // The frame is known once the manager has put one around the window;
+    // with no manager there is none, and the first placing was exact.
+    QWindow *Handle = Window->windowHandle();
+    if (FrameCentred || !Handle || !Window->isVisible() || CentredOn.isNull() || Handle->frameMargins().isNull())
+        return;
+    FrameCentred = true;
+    const QPoint Centre = CentredPlace(CentredOn, Handle->frameGeometry().size());
+    if (Handle->framePosition() != Centre)
+        MoveFrameTo(Handle, Centre);
+}
