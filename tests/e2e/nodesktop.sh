@@ -34,10 +34,11 @@ for case in "${cases[@]}"; do
     done
     rm -rf "$WORK/run" && mkdir "$WORK/run"
     # Core files enabled and written to the current folder, where a person
-    # would find one.
+    # would find one. Caches go elsewhere: fontconfig writes one for a
+    # system font folder whose own cache is out of date.
     status=0
     (cd "$WORK/run" && ulimit -c unlimited &&
-        exec env -i PATH="$PATH" HOME="$WORK/run" "${settings[@]}" "$GAME" "${arguments[@]}") \
+        exec env -i PATH="$PATH" HOME="$WORK/run" XDG_CACHE_HOME="$WORK/cache" "${settings[@]}" "$GAME" "${arguments[@]}") \
         >"$WORK/out" 2>"$WORK/err" || status=$?
     ((status == 1)) || fail "$name: status $status, not 1: $(cat "$WORK/err")"
     [[ ! -s $WORK/out ]] || fail "$name: wrote to stdout: $(cat "$WORK/out")"

@@ -5,8 +5,9 @@
 # The real program under sway, a tiling Wayland compositor, on its headless
 # backend. On native Wayland the Qt Test program given second plays there. Through XWayland, sway's default for X11 programs, the game floats,
 # and a full-screen request, by sway's own command or by the X11 one, leaves
-# it at 205 x 296 where it stood. sway refuses to run as root, so it and
-# the programs it shows run as nobody, from copies in a folder they can read.
+# it at 205 x 296 where it stood. sway refuses to run as root, so when the
+# suite runs as root, sway and the programs it shows run as nobody, from
+# copies in a folder nobody can read; otherwise as the caller.
 source "$(dirname "$0")/lib.sh"
 PLAY=${2:?usage: $0 path/to/zelmarki path/to/tst_WaylandPlay}
 
@@ -18,19 +19,23 @@ stop_sway() {
 }
 trap 'stop_sway; finish' EXIT
 
-chmod 755 "$WORK"
-cp "$GAME" "$PLAY" "$WORK/"
-GAME=$WORK/$(basename "$GAME") PLAY=$WORK/$(basename "$PLAY")
 RUNTIME=$WORK/runtime
 mkdir -m 700 "$RUNTIME"
-chown nobody:nogroup "$RUNTIME"
+if ((EUID == 0)); then
+    chmod 755 "$WORK"
+    cp "$GAME" "$PLAY" "$WORK/"
+    GAME=$WORK/$(basename "$GAME") PLAY=$WORK/$(basename "$PLAY")
+    chown nobody:nogroup "$RUNTIME"
+    NOBODY=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+    NOBODY=()
+fi
 
-# Runs the rest as nobody in the session of the sway started below, with
+# Runs the rest as the player (nobody or the caller) in the session of the sway started below, with
 # nothing else of the caller's environment: "${AS_PLAYER[@]}" command. An
 # array, not a function, so that $! of a command started in the background
 # is the command's own.
 AS_PLAYER=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK" XDG_RUNTIME_DIR="$RUNTIME")
-NOBODY=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
 # One 1024 x 768 output, no input devices; sets SWAYSOCK, WAYLAND_NAME and
 # XWAYLAND_DISPLAY (sway starts XWayland when a program first needs it).

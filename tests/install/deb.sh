@@ -22,14 +22,24 @@ fail() {
 deb=$(ls "$DEBS"/zelmarki_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_on() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
-for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation fonts-arphic-uming; do
+# The package that holds a library on this machine: its name changes with
+# the release (libqt6core6, libqt6core6t64 after the 64-bit time_t change).
+package_of() {
+    dpkg-query -S "*/$1" 2>/dev/null | cut -d: -f1 | head -n 1
+}
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    package=$(package_of "$library")
+    [[ -n $package ]] || fail "no installed package has $library"
+    depends_on "$package" || fail "no dependency on $package, which has $library: $depends"
+done
+for package in fonts-liberation fonts-arphic-uming; do
     depends_on "$package" || fail "no dependency on $package: $depends"
 done
 # The X11 platform plugin comes with the Qt GUI library; the package of all
 # the other plugins would bring VNC, network and Kerberos along for nothing.
 ! depends_on qt6-qpa-plugins || fail "a dependency on qt6-qpa-plugins: $depends"
-xcb_plugin=$(dpkg-query -S 'qt6/plugins/platforms/libqxcb.so' | cut -d: -f1 | head -n 1) ||
-    fail "no installed package has the X11 platform plugin"
+xcb_plugin=$(package_of qt6/plugins/platforms/libqxcb.so)
+[[ -n $xcb_plugin ]] || fail "no installed package has the X11 platform plugin"
 depends_on "$xcb_plugin" || fail "no dependency on $xcb_plugin, which has the X11 platform plugin"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "not in section games"
 

@@ -39,7 +39,9 @@ grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainf
 icons=$ROOT/usr/share/icons/hicolor
 original=$icons/32x32/apps/$APP_ID.png
 [[ -f $original ]] || fail "no 32x32 icon"
-same_pixels() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
+# compare prints the count of differing pixels first ("0", or "0 (0)" from
+# ImageMagick 7.1.2 on); anything else, an error included, is no match.
+same_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | awk 'NR == 1 && $1 ~ /^[0-9.e+-]+$/ && $1 == 0 { same = 1 } END { exit !same }'; }
 same_pixels "$PICTURE" "$original" || fail "the 32x32 icon is not the board picture"
 for size in 64 96 128 256; do
     icon=$icons/${size}x$size/apps/$APP_ID.png

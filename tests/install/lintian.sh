@@ -9,8 +9,9 @@ DEBS=${1:?usage: $0 folder-of-debs}
 shopt -s nullglob
 debs=("$DEBS"/*.deb)
 ((${#debs[@]})) || { echo "FAIL: no package in $DEBS" >&2; exit 1; }
-# Every tag is printed and the exit status tells only whether lintian ran.
-tags=$(lintian --allow-root --pedantic --display-experimental --info --fail-on none "${debs[@]}") ||
+# Every tag is printed, the informational ones too, and the exit status tells
+# only whether lintian ran.
+tags=$(lintian --allow-root --pedantic --display-info --display-experimental --fail-on none "${debs[@]}") ||
     { echo "FAIL: lintian did not run" >&2; exit 1; }
 if [[ -n $tags ]]; then
     echo "FAIL: lintian:" >&2

@@ -61,6 +61,41 @@ private:
     QThread Unstarted;
 };
 
+// Counts Qt's warnings that it refused to start a timer, while one of these
+// lives. Qt words them differently from release to release, and some
+// releases also warn when the refused timer is set back to stopped (nothing
+// to stop); the refusal itself is what the test needs to see.
+class TimerRefusalWarnings
+{
+public:
+    TimerRefusalWarnings()
+    {
+        Current = this;
+        Previous = qInstallMessageHandler(Take);
+    }
+    ~TimerRefusalWarnings()
+    {
+        qInstallMessageHandler(Previous);
+        Current = nullptr;
+    }
+    TimerRefusalWarnings(const TimerRefusalWarnings &) = delete;
+    TimerRefusalWarnings &operator=(const TimerRefusalWarnings &) = delete;
+
+    int StartRefusals = 0;
+
+private:
+    static void Take(QtMsgType Type, const QMessageLogContext &Context, const QString &Text)
+    {
+        if (Type == QtWarningMsg && Text.startsWith(QLatin1String("QObject::startTimer: ")))
+            ++Current->StartRefusals;
+        else if (!(Type == QtWarningMsg && Text.startsWith(QLatin1String("QObject::killTimer: "))))
+            Current->Previous(Type, Context, Text);
+    }
+
+    static inline TimerRefusalWarnings *Current = nullptr;
+    QtMessageHandler Previous = nullptr;
+};
+
 enum class StartFault { TimeDoesNotConvert, TimeUntold, TimerRefused };
 }
 Q_DECLARE_METATYPE(StartFault)
@@ -232,14 +267,11 @@ void TestGame::startFailureIsReportedAndTheNextStartPlays()
     // Twice, from the same state: the report is the same each time.
     for (int Start = 1; Start <= 2; ++Start) {
         PickSeed = 0; // so that the failing START shuffles as the first of a run would
-        if (fault == StartFault::TimerRefused) {
-            QTest::ignoreMessage(QtWarningMsg, "QObject::startTimer: Timers can only be used with threads started with QThread");
-            // Setting the refused timer back to stopped has nothing to stop.
-            QTest::ignoreMessage(QtWarningMsg, "QObject::killTimer: Timers cannot be stopped from another thread");
-        }
+        TimerRefusalWarnings Warnings;
         ReportCatcher Report;
         ChooseStart();
         QTRY_VERIFY(Report.Seen);
+        QCOMPARE(Warnings.StartRefusals, fault == StartFault::TimerRefused ? 1 : 0);
         QCOMPARE(Report.Title, ApplicationTitle(QCoreApplication::applicationFilePath()));
         QCOMPARE(Report.Title, QStringLiteral("tst_game"));
         QCOMPARE(Report.Text, text);
