@@ -76,8 +76,8 @@ leave
 kill "$BUS_PID"
 BUS_PID=
 unset DBUS_SESSION_BUS_ADDRESS
-# No bus in the runtime folder either, where libdbus looks first: an empty one
-# of the test's own, as unset Qt would make /tmp/runtime-$USER.
+# No bus in the runtime folder either, where libdbus looks first: an empty
+# one of the test's own, since without one Qt makes /tmp/runtime-$USER.
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
