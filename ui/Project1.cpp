@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "NoDesktop.h"
-#include "Platform.h"
 #include "SessionEnd.h"
+#include "StartUpEnvironment.h"
 #include "Unit1.h"
 #include "Unit2.h"
 

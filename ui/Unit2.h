@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "FramePlace.h"
+#include "AboutPlace.h"
 #include "ui_Unit2.h"
 
 #include <QDialog>
@@ -46,7 +46,7 @@ private:
 
     // A member, not a child: it stops acting where this class's own part of
     // the window ends, before QDialog's teardown hides the window.
-    FramePlace Place{this};
+    AboutPlace Place{this};
     bool HiddenWithMain = false;
 };
 

@@ -66,4 +66,12 @@ page=$ROOT/usr/share/man/man6/zelmarki.6.gz
 [[ -f $page ]] || fail "no manual page zelmarki(6)"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 [[ -z $warnings ]] || fail "the manual page has faults: $warnings"
+page_ru=$ROOT/usr/share/man/ru/man6/zelmarki.6.gz
+[[ -f $page_ru ]] || fail "no Russian manual page zelmarki(6)"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page_ru" 2>&1 >/dev/null)
+[[ -z $warnings ]] || fail "the Russian manual page has faults: $warnings"
+# mandb indexes a page by its NAME line; lexgrog fails where it finds none.
+for manual in "$page" "$page_ru"; do
+    lexgrog "$manual" >/dev/null || fail "mandb would find no NAME line in ${manual#"$ROOT"}"
+done
 echo "deb package: passed"

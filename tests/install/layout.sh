@@ -33,8 +33,10 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || fail "invalid metainfo"
 [[ $(sed -n 's/^Icon=//p' "$entry") == "$APP_ID" ]] || fail "the menu entry names another icon"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "the metainfo names another menu entry"
 
-[[ $(MANPATH=$ROOT/usr/share/man man -w zelmarki) == "$ROOT/usr/share/man/man6/zelmarki.6" ]] ||
+[[ $(MANPATH=$ROOT/usr/share/man man -L C -w zelmarki) == "$ROOT/usr/share/man/man6/zelmarki.6" ]] ||
     fail "man does not find the manual page zelmarki(6)"
+[[ $(MANPATH=$ROOT/usr/share/man man -L ru -w zelmarki) == "$ROOT/usr/share/man/ru/man6/zelmarki.6" ]] ||
+    fail "man in a Russian locale does not find the Russian manual page zelmarki(6)"
 
 icons=$ROOT/usr/share/icons/hicolor
 original=$icons/32x32/apps/$APP_ID.png

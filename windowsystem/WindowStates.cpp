@@ -3,6 +3,7 @@
 
 #include "WindowStates.h"
 
+#include "OnceFrameKnown.h"
 #include "Placement.h"
 
 #include <QEvent>
@@ -24,6 +25,14 @@ public:
         : QObject(Window)
         , Window(Window)
         , Wanted(Window->pos())
+        , FrameFitting(Window, [this](const QSize &Frame) -> std::optional<QPoint> {
+            if (this->Window->windowState() & ~Qt::WindowActive)
+                return std::nullopt;
+            const QRect Screen = UsableAreaUnder(Wanted);
+            if (Screen.isNull())
+                return std::nullopt;
+            return FittedPlace(Screen, Frame, Wanted);
+        })
     {
     }
 
@@ -33,11 +42,10 @@ protected:
 private:
     void SettleLater();
     void Settle();
-    void FitFrame();
 
     QWidget *Window;
     QPoint Wanted;
-    bool FrameFitted = false;
+    OnceFrameKnown FrameFitting;
     bool SettlePending = false;
     // The client area's place the last time the window stood normal at its
     // size; where a manager's full screen or maximize had found it.
@@ -58,9 +66,7 @@ bool NormalKeeper::eventFilter(QObject *Watched, QEvent *Event)
         SettleLater();
         [[fallthrough]];
     case QEvent::WindowActivate:
-        // Moved once the showing that brought the frame is over.
-        if (!FrameFitted)
-            QTimer::singleShot(0, this, &NormalKeeper::FitFrame);
+        FrameFitting.Look();
         break;
     default:
         break;
@@ -105,23 +111,6 @@ void NormalKeeper::Settle()
         AskedFrom = QRect();
         NormalPlace = Now.topLeft(); // also where the player moved it
     }
-}
-
-void NormalKeeper::FitFrame()
-{
-    // The frame is known once the manager has put one around the window;
-    // with no manager there is none, and the first placing was exact.
-    QWindow *Handle = Window->windowHandle();
-    if (FrameFitted || !Handle || Handle->frameMargins().isNull() || (Window->windowState() & ~Qt::WindowActive))
-        return;
-    const QRect Screen = UsableAreaUnder(Wanted);
-    if (Screen.isNull())
-        return;
-    FrameFitted = true;
-    const QRect Frame = Handle->frameGeometry();
-    const QPoint Place = FittedPlace(Screen, Frame.size(), Wanted);
-    if (Place != Frame.topLeft())
-        MoveFrameTo(Handle, Place);
 }
 
 } // namespace

@@ -1,28 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
-#include "FramePlace.h"
+#include "AboutPlace.h"
 
 #include "Placement.h"
 
 #include <QApplication>
 #include <QMoveEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-FramePlace::FramePlace(QWidget *Window)
+AboutPlace::AboutPlace(QWidget *Window)
     : Window(Window)
+    , FrameCentring(Window, [this](const QSize &Frame) -> std::optional<QPoint> {
+        if (!this->Window->isVisible() || CentredOn.isNull())
+            return std::nullopt;
+        return CentredPlace(CentredOn, Frame);
+    })
 {
     Window->installEventFilter(this);
 }
 
-void FramePlace::CentreOnFirstShowing()
+void AboutPlace::CentreOnFirstShowing()
 {
     if (Placed)
         return;
     // Before the first showing the frame is not known yet: the window's
-    // own size stands for it until it is (see CentreFrame).
+    // own size stands for it until it is (see FrameCentring).
     CentredOn = ScreenAreaOf(QApplication::activeWindow());
     if (!CentredOn.isNull())
         Window->move(CentredPlace(CentredOn, Window->frameGeometry().size()));
@@ -33,7 +37,7 @@ void FramePlace::CentreOnFirstShowing()
     Window->windowHandle()->installEventFilter(this);
 }
 
-void FramePlace::KeepFrameOver(bool Visible)
+void AboutPlace::KeepFrameOver(bool Visible)
 {
     if (Placed && Visible != Window->isVisible()) {
         if (!Visible) {
@@ -52,11 +56,11 @@ void FramePlace::KeepFrameOver(bool Visible)
     }
 }
 
-bool FramePlace::eventFilter(QObject *Watched, QEvent *Event)
+bool AboutPlace::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == Window) {
         if (Event->type() == QEvent::ActivationChange)
-            CentreFrameOnceKnown();
+            FrameCentring.Look();
     } else if (Watched == Window->windowHandle()) {
         switch (Event->type()) {
         case QEvent::Close:
@@ -70,7 +74,7 @@ bool FramePlace::eventFilter(QObject *Watched, QEvent *Event)
         case QEvent::Expose:
         case QEvent::Move:
             SyncWidget();
-            CentreFrameOnceKnown();
+            FrameCentring.Look();
             break;
         default:
             break;
@@ -79,7 +83,7 @@ bool FramePlace::eventFilter(QObject *Watched, QEvent *Event)
     return QObject::eventFilter(Watched, Event);
 }
 
-void FramePlace::SyncWidget()
+void AboutPlace::SyncWidget()
 {
     // The widget takes the window's place as Qt last heard of it or asked
     // for it. Put back before showing, the window may then be reported at the
@@ -92,24 +96,4 @@ void FramePlace::SyncWidget()
         QCoreApplication::sendEvent(Handle, &Reported);
         Syncing = false;
     }
-}
-
-void FramePlace::CentreFrameOnceKnown()
-{
-    // Once the showing that brought the frame is over, not inside it.
-    if (!FrameCentred)
-        QTimer::singleShot(0, this, &FramePlace::CentreFrame);
-}
-
-void FramePlace::CentreFrame()
-{
-    // The frame is known once the manager has put one around the window;
-    // with no manager there is none, and the first placing was exact.
-    QWindow *Handle = Window->windowHandle();
-    if (FrameCentred || !Handle || !Window->isVisible() || CentredOn.isNull() || Handle->frameMargins().isNull())
-        return;
-    FrameCentred = true;
-    const QPoint Centre = CentredPlace(CentredOn, Handle->frameGeometry().size());
-    if (Handle->framePosition() != Centre)
-        MoveFrameTo(Handle, Centre);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "OnceFrameKnown.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -11,16 +13,16 @@
 
 class QWidget;
 
-// Where a window that is shown and hidden again and again stands on the
+// Where the About window, shown and hidden again and again, stands on the
 // desktop: its first showing is centred by its frame on the active window's
 // screen, and every showing after that puts the frame back where it was
 // last, whatever the window manager does with a withdrawn window.
 //
 // Owned by the window, and gone before the window's own teardown starts.
-class FramePlace : public QObject
+class AboutPlace : public QObject
 {
 public:
-    explicit FramePlace(QWidget *Window);
+    explicit AboutPlace(QWidget *Window);
 
     // Before the window's first showing: places it centred on the screen of
     // the active window and makes its native window, which then serves every
@@ -36,13 +38,11 @@ protected:
 
 private:
     void SyncWidget();
-    void CentreFrameOnceKnown();
-    void CentreFrame();
 
     QWidget *Window;
     bool Placed = false;
-    bool FrameCentred = false;
     bool Syncing = false;
     QRect CentredOn; // the screen of the first showing
     std::optional<QPoint> LastFrame; // where the frame stood when last hidden
+    OnceFrameKnown FrameCentring;
 };
