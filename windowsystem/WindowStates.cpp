@@ -95,9 +95,12 @@ void NormalKeeper::Settle()
     const QSize Fixed = Window->minimumSize();
     if (Window->windowState() & Refused) {
         // Leaving the state, the manager gives back the size and place the
-        // window had; what it leaves otherwise is put right below.
+        // window had; what it leaves otherwise is put right below. Asked of
+        // the native window alone: the widget's own state change would send
+        // its fixed size at once, before a Wayland compositor has configured
+        // the window out of the state, and Weston ends a client that does.
         AskedFrom = QRect();
-        Window->setWindowState(Window->windowState() & ~Refused);
+        Handle->setWindowStates(Handle->windowStates() & ~Refused);
     } else if (Now.size() != Fixed) {
         // Out of the state but not back at its size, as sway once left it at
         // the full screen's size. Asked by the client area's place, which
