@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <limits>
+#include <utility>
 
 namespace {
 TimeTextSource Source;
@@ -36,10 +37,13 @@ void SetTimeTextSource(TimeTextSource NewSource)
     Source = std::move(NewSource);
 }
 
-std::string LocalTimeTextAt(std::time_t Moment)
+std::string LocalTimeTextAt(std::int64_t Moment)
 {
+    if (!std::in_range<std::time_t>(Moment))
+        return std::string();
+    const std::time_t At = static_cast<std::time_t>(Moment);
     std::tm Local{};
-    if (!localtime_r(&Moment, &Local))
+    if (!localtime_r(&At, &Local))
         return std::string();
     char Text[16];
     // strftime leaves the buffer undefined when it fails.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <string>
 
@@ -13,11 +12,13 @@
 using TimeTextSource = std::function<std::string()>;
 void SetTimeTextSource(TimeTextSource Source);
 
-// The local time of day at Moment as "HH:MM:SS" (24-hour, leading zero):
-// the one form whose pieces always convert. Empty when the C library cannot
-// tell the local time of that moment, so that StirOf fails the same way
-// every time rather than read whatever the buffer held.
-std::string LocalTimeTextAt(std::time_t Moment);
+// The local time of day at Moment, in seconds since 1970 UTC, as "HH:MM:SS"
+// (24-hour, leading zero): the one form whose pieces always convert. Empty
+// when the C library cannot tell the local time of that moment (beyond its
+// time_t or its calendar), so that StirOf fails the same way every time
+// rather than read whatever the buffer held. The moment is 64 bits wide
+// whatever this target's time_t is.
+std::string LocalTimeTextAt(std::int64_t Moment);
 
 // LocalTimeTextAt now.
 std::string LocalTimeText();

@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 // The time of day Offset hours east of universal time at Moment, worked out
 // here rather than by the C library.
-std::string TimeOfDayAt(std::time_t Moment, int Offset)
+std::string TimeOfDayAt(std::int64_t Moment, int Offset)
 {
-    const long long Day = ((static_cast<long long>(Moment) + Offset * 3600LL) % 86400 + 86400) % 86400;
+    const long long Day = ((Moment + Offset * 3600LL) % 86400 + 86400) % 86400;
     char Text[16];
     std::snprintf(Text, sizeof Text, "%02lld:%02lld:%02lld", Day / 3600, Day / 60 % 60, Day % 60);
     return Text;
@@ -180,11 +180,23 @@ TEST(LocalTimeText, IsTheLocalTwentyFourHourTime)
     }
 }
 
+TEST(LocalTimeText, IsToldBeforeAndAfterTheThirtyTwoBitClockEnds)
+{
+    // A 32-bit time_t ends at 2^31 - 1 (2038-01-19 03:14:07 UTC): the clock
+    // has to tell the time after it, and before 1970, as well as in between.
+    LocalZone Zone(3);
+    for (std::int64_t Moment : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{1} << 31, (std::int64_t{1} << 31) + 3723,
+                                (std::int64_t{1} << 32) + 59, -(std::int64_t{1} << 31) - 3600}) {
+        EXPECT_EQ(LocalTimeTextAt(Moment), TimeOfDayAt(Moment, 3)) << "at " << Moment;
+    }
+}
+
 TEST(LocalTimeText, IsEmptyWhereTheLocalTimeCannotBeTold)
 {
-    // A moment whose year overflows the C library's calendar: the text is
-    // empty, whatever the stack held, and the stir fails the same way each time.
-    for (std::time_t Moment : {std::numeric_limits<std::time_t>::max(), std::numeric_limits<std::time_t>::min()}) {
+    // Moments whose year overflows the C library's calendar, or beyond
+    // time_t itself: the text is empty, whatever the stack held, and the stir
+    // fails the same way each time.
+    for (std::int64_t Moment : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         EXPECT_EQ(LocalTimeTextAt(Moment), "");
         try {
             StirOf(LocalTimeTextAt(Moment));

@@ -258,7 +258,7 @@ void TestGame::startFailureIsReportedAndTheNextStartPlays()
         break;
     case StartFault::TimeUntold:
         // The local clock's own text at a moment the C library cannot tell.
-        SetTimeTextSource([] { return LocalTimeTextAt(std::numeric_limits<std::time_t>::max()); });
+        SetTimeTextSource([] { return LocalTimeTextAt(std::numeric_limits<std::int64_t>::max()); });
         break;
     case StartFault::TimerRefused:
         Refusal.emplace(Clock);

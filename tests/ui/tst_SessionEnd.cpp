@@ -9,6 +9,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestSessionEnd : public QObject
 {
@@ -34,10 +37,58 @@ protected:
     }
 };
 
+thread_local int ThreadMark;
+
+const int *OwnThreadMark()
+{
+    return &ThreadMark;
+}
+// Called through a pointer the compiler cannot see through, so that each call
+// reads the thread pointer afresh.
+const int *(*volatile ReadThreadMark)() = OwnThreadMark;
+
+void Ignore(int)
+{
+}
+
+void *Wait(void *)
+{
+    for (;;)
+        pause();
+}
+
+// Whether the main thread still finds its own thread-local data after a
+// signal handler returns while another thread runs. Under qemu-user's i386
+// emulation it gets the newest thread's instead: Qt then takes the main
+// thread for another one, and the window's events stop.
+// Tried in a child process, which alone it may spoil.
+bool HandlersKeepThreadData()
+{
+    const pid_t Child = fork();
+    if (Child == 0) {
+        struct sigaction Action = {};
+        Action.sa_handler = Ignore;
+        sigemptyset(&Action.sa_mask);
+        sigaction(SIGUSR1, &Action, nullptr);
+        pthread_t Other;
+        if (pthread_create(&Other, nullptr, Wait, nullptr) != 0)
+            _exit(2);
+        const int *Before = ReadThreadMark();
+        raise(SIGUSR1);
+        _exit(ReadThreadMark() == Before ? 0 : 1);
+    }
+    int Status = 0;
+    return Child == -1 || waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status) || WEXITSTATUS(Status) != 1;
+}
+
 } // namespace
 
 void TestSessionEnd::everyTerminationClosesTheWindowOnce()
 {
+    if (!HandlersKeepThreadData())
+        QSKIP("a signal handler leaves the main thread another thread's thread-local data here (qemu-user's i386 "
+              "emulation): no test after a signal can be judged");
+
     QWidget Window;
     CloseCounter Counter;
     Window.installEventFilter(&Counter);
