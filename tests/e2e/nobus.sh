@@ -75,7 +75,11 @@ done
 leave
 kill "$BUS_PID"
 BUS_PID=
-unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
+unset DBUS_SESSION_BUS_ADDRESS
+# No bus in the runtime folder either, where libdbus looks first: an empty
+# one of the test's own, since without one Qt makes /tmp/runtime-$USER.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Without one: with no HOME, where libdbus's helper leaves its daemon
 # running, and with HOME a file, where it waits 3 s.
