@@ -74,6 +74,13 @@ game_in_tree() {
 normal_at_size() { [[ $(game_in_tree) == "0 "*" $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]]; }
 eventually normal_at_size || fail "sway: the game's window is not shown at its size: $(game_in_tree); $(cat "$WORK/game.log")"
 placed=$(game_in_tree)
+# sway centres a floating window by its frame or by its client area, as the
+# window's title reaches it before or after its first layout, and leaving
+# full screen it centres it by its client area: the one or the other place,
+# whichever the game stood at, is sway's own (seen on sway 1.7 and 1.12, with
+# the game's keeper on and off).
+read -r _ placed_x _ <<<"$placed"
+centred="0 $placed_x $(((768 - CLIENT_HEIGHT - MENU_BAR_HEIGHT) / 2)) $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))"
 WINDOW=$(sway_msg -t get_tree | jq -r 'first(.. | select(.window_properties?.class? == "zelmarki")) | .window')
 
 # Asks with the rest of the arguments, and waits until sway has put the
@@ -82,8 +89,8 @@ refuses_full_screen() {
     local how=$1
     shift
     "$@" >/dev/null
-    eventually eval '[[ $(game_in_tree) == "$placed" ]]' ||
-        fail "sway: a full-screen request $how left the window $(game_in_tree), not $placed"
+    eventually eval '[[ $(game_in_tree) == "$placed" || $(game_in_tree) == "$centred" ]]' ||
+        fail "sway: a full-screen request $how left the window $(game_in_tree), not $placed or $centred"
 }
 refuses_full_screen "by sway's command" sway_msg '[class="zelmarki"] fullscreen enable'
 refuses_full_screen "by the X11 request" "${AS_PLAYER[@]}" DISPLAY="$XWAYLAND_DISPLAY" "${NOBODY[@]}" \
