@@ -5,11 +5,13 @@
 
 #include <QtTest>
 
+#include <QSocketNotifier>
 #include <QWidget>
 
 #include <cerrno>
 #include <csignal>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +83,16 @@ bool HandlersKeepThreadData()
     return Child == -1 || waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status) || WEXITSTATUS(Status) != 1;
 }
 
+// The bytes the handler has written and the event loop not yet read.
+int QueuedBytes(const QWidget &Window)
+{
+    const auto *Notifier = Window.findChild<QSocketNotifier *>();
+    int Bytes = -1;
+    if (!Notifier || ioctl(int(Notifier->socket()), FIONREAD, &Bytes) != 0)
+        qFatal("no socket of the termination handler to read");
+    return Bytes;
+}
+
 } // namespace
 
 void TestSessionEnd::everyTerminationClosesTheWindowOnce()
@@ -100,10 +112,18 @@ void TestSessionEnd::everyTerminationClosesTheWindowOnce()
         Window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
         // The handler runs between any two instructions: code it interrupts
-        // may be about to read errno.
-        errno = EDOM;
-        QCOMPARE(raise(SIGTERM), 0);
-        QCOMPARE(errno, EDOM);
+        // may be about to read errno. Its write fails once the loop has not
+        // read for a while and the socket is full, and a failing write is
+        // what sets errno: terminations are raised until one is refused.
+        bool Refused = false;
+        for (int Raised = 0; !Refused && Raised < 100000; ++Raised) {
+            const int Queued = QueuedBytes(Window);
+            errno = EDOM;
+            QCOMPARE(raise(SIGTERM), 0);
+            QCOMPARE(errno, EDOM);
+            Refused = QueuedBytes(Window) == Queued;
+        }
+        QVERIFY2(Refused, "the socket never filled: no write of the handler failed");
         QTRY_VERIFY(!Window.isVisible());
         // A signal's byte left unread would keep waking the loop and
         // closing the window again.
