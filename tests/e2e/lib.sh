@@ -7,6 +7,26 @@
 set -euo pipefail
 
 GAME=${1:?usage: $0 path/to/zelmarki}
+
+# Microseconds since the epoch, whatever the locale's decimal point.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# CTest ends a test at its limit (given as ZELMARKI_TEST_LIMIT seconds) and
+# shows what it had printed: every wait here ends a few seconds before that,
+# so that a test that runs out of time says what it was waiting for.
+TEST_DEADLINE=
+if [[ ${ZELMARKI_TEST_LIMIT:-} =~ ^[0-9]+$ ]]; then
+    TEST_DEADLINE=$(($(now_us) + (ZELMARKI_TEST_LIMIT - 5) * 1000000))
+fi
+
+# The whole seconds, at most $1, that a wait may still take before the
+# test's deadline, and 1 once it has passed (timeout reads 0 as no limit).
+within() {
+    local left=$1
+    [[ -z $TEST_DEADLINE ]] || left=$(((TEST_DEADLINE - $(now_us)) / 1000000))
+    ((left < $1)) || left=$1
+    echo $((left > 1 ? left : 1))
+}
 TITLE='Vel_Зельмарки 1.1'
 WORK=$(mktemp -d)
 XVFB_PID= GAME_PID= WM_PID=
@@ -39,7 +59,7 @@ start_display() {
 start_game() {
     QT_QPA_PLATFORM=xcb "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    WINDOW=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --class '^zelmarki$' | head -n 1) ||
+    WINDOW=$(timeout "$(within 10)" xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --class '^zelmarki$' | head -n 1) ||
         fail "no window of the game: $(cat "$WORK/game.log")"
     [[ $(title_bytes "$WINDOW") == "$(printf %s "$TITLE" | od -An -v -tx1 | tr -s ' \n' ' ')" ]] ||
         fail "the main window is titled $(title_bytes "$WINDOW") (bytes), not $TITLE"
@@ -55,10 +75,18 @@ title_bytes() {
     echo "$bytes"
 }
 
-# The game's visible About windows, one id a line.
-about_windows() {
-    xdotool search --all --onlyvisible --pid "$GAME_PID" --name '^About$' || true
+# The game's visible windows titled exactly $1, one id a line. xdotool's
+# --name ignores case, so it only narrows the search.
+titled() {
+    local window wanted
+    wanted=$(printf %s "$1" | od -An -v -tx1 | tr -s ' \n' ' ')
+    for window in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name "^$1\$" 2>/dev/null); do
+        [[ $(title_bytes "$window") != "$wanted" ]] || echo "$window"
+    done
 }
+
+# The game's visible About windows, one id a line.
+about_windows() { titled About; }
 
 # Waits for the game to end; sets GAME_STATUS to its exit status. Call it
 # as a command, not inside $(...): a subshell cannot wait for the game, and
@@ -75,8 +103,6 @@ game_ended() {
     [[ ! -e /proc/$GAME_PID || $(cut -d' ' -f3 "/proc/$GAME_PID/stat" 2>/dev/null) == Z ]]
 }
 
-# Microseconds since the epoch, whatever the locale's decimal point.
-now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
 # Runs a check until it passes or its time is up, and says which:
 #   eventually [SECONDS] CHECK [ARGUMENTS...]     10 s unless given
@@ -90,6 +116,7 @@ eventually() {
         shift
     fi
     local deadline=$(($(now_us) + seconds * 1000000))
+    [[ -z $TEST_DEADLINE ]] || ((deadline < TEST_DEADLINE)) || deadline=$TEST_DEADLINE
     until "$@"; do
         (($(now_us) < deadline)) || return 1
         sleep 0.1
@@ -134,8 +161,8 @@ shot() {
 tile_darkest() { awk -v Line=$(($2 + 1)) 'NR == Line { print $2 }' "$WORK/$1.seen"; }
 
 # The cells in screenshot $1 that show no caption: the empty place, and any
-# disabled tile, whose grey caption is no darker than a quarter lightness.
-captionless_cells() { awk 'NR > 1 && $2 > 25 { print NR - 1 }' "$WORK/$1.seen"; }
+# disabled tile, whose grey caption is lighter than a caption's.
+captionless_cells() { awk -v Caption="$CAPTION_LIGHTNESS" 'NR > 1 && $2 > Caption { print NR - 1 }' "$WORK/$1.seen"; }
 
 # A fingerprint of the time field's pixels in screenshot $1.
 time_field() { awk 'NR == 1 { print $1 }' "$WORK/$1.seen"; }
@@ -161,7 +188,12 @@ shows_empty_at() {
 # ends the test with its title and a screenshot kept outside the test's
 # folder. (The report's text cannot be read back: a message box copies it on
 # Ctrl+C only on Windows, and the game writes it nowhere else.)
-REPORT_TITLE=Zelmarki
+# The application title, formed from the program's file name as the game
+# forms it: cut at the first full stop, all but the first character in
+# lower case.
+REPORT_TITLE=$(basename "$GAME")
+REPORT_TITLE=${REPORT_TITLE%%.*}
+REPORT_TITLE=${REPORT_TITLE:0:1}${REPORT_TITLE:1,,}
 
 report_found() {
     fail "an error report titled $REPORT_TITLE opened; screenshot $(cat "$WORK/report.path" 2>/dev/null)"
@@ -169,11 +201,11 @@ report_found() {
 
 # Runs in the background until the test or the game ends.
 watch_reports() {
-    local shell=$$ game=$GAME_PID
+    local shell=$$
     trap report_found USR1
     (
-        while kill -0 "$shell" 2>/dev/null && kill -0 "$game" 2>/dev/null; do
-            report=$(xdotool search --onlyvisible --name "^${REPORT_TITLE}\$" 2>/dev/null | head -n 1) || true
+        while kill -0 "$shell" 2>/dev/null && kill -0 "$GAME_PID" 2>/dev/null; do
+            report=$(titled "$REPORT_TITLE" | head -n 1) || true
             if [[ -n $report ]]; then
                 shot=$(mktemp --tmpdir zelmarki-report-XXXXXX.png)
                 import -window "$report" "$shot" 2>/dev/null || true

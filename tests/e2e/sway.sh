@@ -59,7 +59,8 @@ start_sway
 
 # Native Wayland: games played by clicks and by keys, About opened twice,
 # Exit, the title bar's maximize.
-"${AS_PLAYER[@]}" WAYLAND_DISPLAY="$WAYLAND_NAME" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" "$PLAY" >"$WORK/play.log" 2>&1 ||
+"${AS_PLAYER[@]}" WAYLAND_DISPLAY="$WAYLAND_NAME" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" timeout "$(within 60)" "$PLAY" \
+    >"$WORK/play.log" 2>&1 ||
     fail "playing on sway's Wayland: $(cat "$WORK/play.log")"
 
 # XWayland. The game's X11 window in sway's tree as "FULLSCREEN X Y WIDTH

@@ -67,13 +67,14 @@ terminate_game
 start_display
 WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND_DEBUG=1 env -u QT_QPA_PLATFORM "$GAME" >"$WORK/both.log" 2>&1 &
 GAME_PID=$!
-timeout 10 xdotool search --sync --onlyvisible --pid "$GAME_PID" >/dev/null ||
+timeout "$(within 10)" xdotool search --sync --onlyvisible --pid "$GAME_PID" >/dev/null ||
     fail "with an X display at hand the game showed no X window: $(head -n 20 "$WORK/both.log")"
 ! grep -q 'xdg_toplevel' "$WORK/both.log" || fail "with an X display at hand the game used Wayland"
 terminate_game
 [[ $GAME_STATUS == 0 ]] || fail "on X11 the game ended with status $GAME_STATUS on SIGTERM"
 
 # A game played, About opened twice, Exit: on Wayland, by Qt Test.
-env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" "$PLAY" >"$WORK/play.log" 2>&1 ||
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" timeout "$(within 60)" "$PLAY" \
+    >"$WORK/play.log" 2>&1 ||
     fail "playing on Wayland: $(cat "$WORK/play.log")"
 echo "e2e wayland: passed"

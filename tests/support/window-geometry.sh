@@ -18,6 +18,10 @@ START_X=27
 ABOUT_X=93
 EXIT_X=158
 COMMAND_Y=9
+# A tile's caption shows when the darkest pixel inside the tile is at most
+# this light, 0 (black) to 100 (white): an enabled caption is black, a
+# disabled one grey at about 51, the empty place lighter still.
+CAPTION_LIGHTNESS=25
 # The level group and the pitch of its radio buttons, in the client area.
 LEVELS_LEFT=56
 LEVELS_TOP=8
