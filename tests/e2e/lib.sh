@@ -193,7 +193,8 @@ shows_empty_at() {
 # lower case.
 REPORT_TITLE=$(basename "$GAME")
 REPORT_TITLE=${REPORT_TITLE%%.*}
-REPORT_TITLE=${REPORT_TITLE:0:1}${REPORT_TITLE:1,,}
+REPORT_TAIL=${REPORT_TITLE:1}
+REPORT_TITLE=${REPORT_TITLE:0:1}${REPORT_TAIL,,}
 
 report_found() {
     fail "an error report titled $REPORT_TITLE opened; screenshot $(cat "$WORK/report.path" 2>/dev/null)"
