@@ -107,7 +107,7 @@ void TestStartUpEnvironment::sessionBusAddress_data()
     const QByteArray Disabled = "disabled:";
     // The helper records a bus it starts: libdbus is left alone.
     QTest::newRow("home a folder") << "home" << NoServer << "runtime-bus-file" << Unset << Unset;
-    QTest::newRow("home with the helper's folders") << "prepared" << NoServer << "runtime" << Unset << Unset;
+    QTest::newRow("home with the helper's folders") << "prepared" << NoServer << "runtime-bus-file" << Unset << Unset;
     // It cannot: 3 s for a dead bus.
     QTest::newRow("home a file") << "file" << NoServer << "runtime-bus-file" << Unset << Disabled;
     QTest::newRow("home missing") << "missing" << NoServer << "runtime-bus-file" << Unset << Disabled;
