@@ -7,9 +7,10 @@
 # helper, dbus-launch: the bus recorded on the X display, or a new one that
 # the helper starts and records there and in ~/.dbus/session-bus, which the
 # display's later programs share and which ends with the display. The game
-# joins whichever bus there is. Where the helper cannot record a new bus
-# (HOME a file or missing), it would hold the start 3 s for a dead one: there
-# the game asks no helper at all.
+# joins whichever bus there is. Where the helper cannot record a new bus (in
+# ~/.dbus/session-bus: HOME a file or missing, or unset and the user's home
+# missing) and none is on the display, it would hold the start 3 s for a
+# dead one: there the game asks no helper at all.
 #
 # Judged by what is on the buses and on the display, never by the time a
 # start takes: the game's process is on a bus or not, and the helper names
@@ -121,7 +122,7 @@ start_kept_display
 # A bus named by its address, as a desktop session names one.
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$WORK/bus.address" 4>"$WORK/bus.pid"
 BUS_PID=$(cat "$WORK/bus.pid")
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.address") start_with_home "$WORK/helper-home"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.address") start_with_home "$HOME"
 eventually on_bus "$(head -n 1 "$WORK/bus.address")" || fail "the game did not join the bus named by its address"
 leave
 kill "$BUS_PID"
