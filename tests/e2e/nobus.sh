@@ -36,7 +36,7 @@ cleanup() {
     # A daemon ends as asked and removes its socket; a helper would first
     # wait 3 s for its daemon.
     while read -r pid command; do
-        [[ $command == dbus-launch* ]] && kill -KILL "$pid" 2>/dev/null || kill "$pid" 2>/dev/null
+        if [[ $command == dbus-launch* ]]; then kill -KILL "$pid"; else kill "$pid"; fi 2>/dev/null
     done < <(marked "$MARK"; marked "$HELPER_MARK")
     finish
 }
@@ -61,7 +61,8 @@ start_kept_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    export DISPLAY=:$(cat "$WORK/display")
+    DISPLAY=:$(cat "$WORK/display")
+    export DISPLAY
 }
 end_display() {
     kill "$XVFB_PID"
