@@ -31,12 +31,12 @@ GAME=$WORK/marked-game
 
 BUS_PID=
 cleanup() {
-    [[ -n $BUS_PID ]] && kill "$BUS_PID" 2>/dev/null
+    [[ -n $BUS_PID ]] && { kill "$BUS_PID" 2>/dev/null || true; }
     local pid command
     # A daemon ends as asked and removes its socket; a helper would first
     # wait 3 s for its daemon.
     while read -r pid command; do
-        if [[ $command == dbus-launch* ]]; then kill -KILL "$pid"; else kill "$pid"; fi 2>/dev/null
+        if [[ $command == dbus-launch* ]]; then kill -KILL "$pid"; else kill "$pid"; fi 2>/dev/null || true
     done < <(marked "$MARK"; marked "$HELPER_MARK")
     finish
 }
