@@ -16,6 +16,7 @@
 QByteArray PlatformOrder(const QByteArray &Chosen, const QByteArray &XDisplay);
 
 // Sets the game's defaults in the environment, each only where the user has
-// not set it; the session bus address only where no session bus runs. Call
-// it before the application object exists; a -platform argument still wins.
+// not set it; a session bus address that fails at once only where libdbus
+// would hold the start for a bus that cannot work. Call it before the
+// application object exists; a -platform argument still wins.
 void SetStartUpDefaults();

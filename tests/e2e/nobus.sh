@@ -2,96 +2,185 @@
 # SPDX-FileCopyrightText: 2026 The zelmarki authors
 # SPDX-License-Identifier: MIT
 #
-# The game started on an X display with a session bus of its own and then
-# without any, as in a plain X session started by hand or a kiosk. Without
-# one, libdbus would start a bus for Qt's accessibility bridge: with HOME
-# missing it waits 3 s before the window shows, and the bus daemon it starts
-# outlives the game. Here the start takes about as long as with a bus, and
-# nothing the game started is left when it ends. With a bus, the game joins
-# it, as a screen reader needs.
+# The game and the session bus a screen reader reaches it on. libdbus finds
+# the bus by its address, at $XDG_RUNTIME_DIR/bus, or else through its
+# helper, dbus-launch: the bus recorded on the X display, or a new one that
+# the helper starts and records there and in ~/.dbus/session-bus, which the
+# display's later programs share and which ends with the display. The game
+# joins whichever bus there is. Where the helper cannot record a new bus (in
+# ~/.dbus/session-bus: HOME a file or missing, or unset and the user's home
+# missing) and none is on the display, it would hold the start 3 s for a
+# dead one: there the game asks no helper at all.
+#
+# Judged by what is on the buses and on the display, never by the time a
+# start takes: the game's process is on a bus or not, and the helper names
+# its selection on every X server it asks, which a server that is not reset
+# (-noreset) keeps.
 source "$(dirname "$0")/lib.sh"
+
+# The game, and every process it starts, carries MARK in its environment;
+# the test's own helpers carry HELPER_MARK, so that what the game leaves is
+# told from theirs and from what other programs run.
+MARK=ZELMARKI_E2E_MARK=$WORK
+HELPER_MARK=ZELMARKI_E2E_HELPER=$WORK
+chmod 755 "$WORK" # for the game run as nobody
+cp "$GAME" "$WORK/zelmarki"
+printf '#!/bin/sh\nexec env %q %q "$@"\n' "$MARK" "$WORK/zelmarki" >"$WORK/marked-game"
+chmod +x "$WORK/marked-game"
+GAME=$WORK/marked-game
 
 BUS_PID=
 cleanup() {
-    [[ -n $BUS_PID ]] && kill "$BUS_PID" 2>/dev/null
-    local pid
-    for pid in $(marked | cut -d' ' -f1); do
-        kill "$pid" 2>/dev/null
-    done
+    [[ -n $BUS_PID ]] && { kill "$BUS_PID" 2>/dev/null || true; }
+    local pid command
+    # A daemon ends as asked and removes its socket; a helper would first
+    # wait 3 s for its daemon.
+    while read -r pid command; do
+        if [[ $command == dbus-launch* ]]; then kill -KILL "$pid"; else kill "$pid"; fi 2>/dev/null || true
+    done < <(marked "$MARK"; marked "$HELPER_MARK")
     finish
 }
 trap cleanup EXIT
 
-# The game, and every process it starts, carries this mark in its
-# environment, so what it leaves is told from what other programs run.
-MARK=ZELMARKI_E2E_MARK=$WORK
-printf '#!/bin/sh\nexec env %q %q "$@"\n' "$MARK" "$(realpath "$GAME")" >"$WORK/marked-game"
-chmod +x "$WORK/marked-game"
-GAME=$WORK/marked-game
-
-# Starts the game and waits for its window; sets STARTED_MS to the time the
-# window took to show.
-timed_start() {
-    local begun
-    begun=$(date +%s%N)
-    start_game
-    STARTED_MS=$((($(date +%s%N) - begun) / 1000000))
-}
-
-leave() {
-    choose_exit
-    wait_game_end
-    [[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
-}
-
-# Processes with the mark, one "pid command" a line.
+# Processes carrying the mark $1, one "pid command" a line.
 marked() {
     local environ pid
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        grep -qzx "$MARK" "$environ" 2>/dev/null && echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+        grep -qzx "$1" "$environ" 2>/dev/null && echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
     done
     return 0
 }
+game_left_nothing() { [[ -z $(marked "$MARK") ]]; }
 
-start_display
+# A display of the test's own whose server keeps the names clients made on
+# it when they leave; an X server is otherwise reset when its last client goes.
+start_kept_display() {
+    rm -f "$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    DISPLAY=:$(cat "$WORK/display")
+    export DISPLAY
+}
+end_display() {
+    kill "$XVFB_PID"
+    wait "$XVFB_PID" || true
+    XVFB_PID=
+}
 
-# With a private session bus, as a desktop session has one.
+# Whether libdbus's helper has asked this display for its bus.
+helper_asked() { [[ -n $(xlsatoms -name _DBUS_SESSION_BUS_ADDRESS 2>/dev/null) ]]; }
+
+# The bus recorded on the display, as the helper answers a later program
+# (starting one where none is); sets DISPLAY_BUS.
+display_bus() {
+    local answer
+    answer=$(env "$HELPER_MARK" HOME="$WORK/helper-home" dbus-launch --autolaunch="$MACHINE" --sh-syntax) ||
+        fail "dbus-launch found or started no bus for the display"
+    DISPLAY_BUS=$(eval "$answer" && echo "$DBUS_SESSION_BUS_ADDRESS")
+    [[ -n $DISPLAY_BUS ]] || fail "dbus-launch named no bus: $answer"
+}
+
+# Whether the game's process is on the bus at address $1.
+on_bus() {
+    local name
+    for name in $(DBUS_SESSION_BUS_ADDRESS=$1 dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
+        [[ $(DBUS_SESSION_BUS_ADDRESS=$1 dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+            /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            awk '/uint32/{print $2}') == "$GAME_PID" ]] && return 0
+    done
+    return 1
+}
+
+# Starts the game with HOME $1 ("none": as $GAME leaves it), and says how
+# long the window took, for the reader: the checks judge the buses.
+start_with_home() {
+    local begun
+    begun=$(now_us)
+    if [[ $1 == none ]]; then start_game; else HOME=$1 start_game; fi
+    echo "HOME $1: window after $((($(now_us) - begun) / 1000)) ms"
+}
+
+leave() {
+    choose_exit
+    wait_game_end
+    [[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS: $(cat "$WORK/game.log")"
+}
+
+# No bus in the runtime folder, where libdbus looks first: an empty one of
+# the test's own, since without one Qt makes /tmp/runtime-$USER.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$WORK/helper-home"
+# The helper finds buses by the machine's id; libdbus asks none without one.
+MACHINE=$(dbus-uuidgen --get 2>/dev/null) || MACHINE=
+
+start_kept_display
+
+# A bus named by its address, as a desktop session names one.
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$WORK/bus.address" 4>"$WORK/bus.pid"
 BUS_PID=$(cat "$WORK/bus.pid")
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.address")
-timed_start
-with_bus=$STARTED_MS
-bus_names=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"')
-joined=
-for name in $bus_names; do
-    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '/uint32/{print $2}' || true)
-    [[ $pid == "$GAME_PID" ]] && joined=$name
-done
-[[ -n $joined ]] || fail "the game did not join the session bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.address") start_with_home "$HOME"
+eventually on_bus "$(head -n 1 "$WORK/bus.address")" || fail "the game did not join the bus named by its address"
 leave
 kill "$BUS_PID"
 BUS_PID=
-unset DBUS_SESSION_BUS_ADDRESS
-# No bus in the runtime folder either, where libdbus looks first: an empty
-# one of the test's own, since without one Qt makes /tmp/runtime-$USER.
-export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Without one: with no HOME, where libdbus's helper leaves its daemon
-# running, and with HOME a file, where it waits 3 s.
-for home in none "$WORK/bus.pid"; do
-    if [[ $home == none ]]; then unset HOME; else export HOME=$home; fi
-    timed_start
+# No bus anywhere, and a home where the helper cannot record one: the game
+# asks it nothing, and so never waits for it.
+echo nothing >"$WORK/a-file"
+for home in "$WORK/a-file" "$WORK/missing"; do
+    start_with_home "$home"
     leave
-    echo "window shown after $STARTED_MS ms without a bus (HOME $home), $with_bus ms with one"
-    left=$(marked)
-    [[ -z $left ]] || fail "left running after the game ended: $left"
-    # The 3 s wait would show as a start far slower than the one with a bus;
-    # a busy machine slows both alike.
-    ((STARTED_MS < with_bus + 2500)) || fail "the window took $STARTED_MS ms without a bus, $with_bus ms with one"
+    ! helper_asked || fail "with HOME $home and no bus, the game asked libdbus's helper for one"
+done
+# With HOME unset, the helper takes the home of the user database: as root,
+# the game runs as nobody, whose home does not exist.
+if ((EUID == 0)); then
+    mkdir -m 700 "$WORK/nobody-runtime"
+    chown nobody:nogroup "$WORK/nobody-runtime"
+    printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup --clear-groups env -u HOME XDG_RUNTIME_DIR=%q %q %q "$@"\n' \
+        "$WORK/nobody-runtime" "$MARK" "$WORK/zelmarki" >"$WORK/nobody-game"
+    chmod +x "$WORK/nobody-game"
+    GAME=$WORK/nobody-game start_with_home none
+    leave
+    ! helper_asked || fail "with HOME unset, run as nobody, and no bus, the game asked libdbus's helper for one"
+else
+    echo "HOME unset: left out, as it needs root to run the game as a user whose home does not exist"
+fi
+eventually game_left_nothing || fail "left running after the game ended: $(marked "$MARK")"
+
+if [[ -z $MACHINE ]]; then
+    echo "no machine id: libdbus starts no bus for a display here, so those cases are left out"
+    echo "e2e no session bus: passed"
+    exit 0
+fi
+
+# No bus, and a home of the game's own: the helper starts the display's bus,
+# and the game is on it. The bus stays for the display's later programs and
+# ends with the display.
+mkdir "$WORK/home"
+start_with_home "$WORK/home"
+display_bus
+eventually on_bus "$DISPLAY_BUS" || fail "the game did not join the bus its helper started for the display"
+game_bus=$DISPLAY_BUS
+leave
+display_bus
+[[ $DISPLAY_BUS == "$game_bus" ]] || fail "a later program finds $DISPLAY_BUS, not the display's bus $game_bus"
+end_display
+eventually 20 game_left_nothing || fail "left running after the display ended: $(marked "$MARK")"
+
+# A bus started for the display before the game, as in an X session
+# without a user bus: the game joins it, whatever its home.
+start_kept_display
+display_bus
+for home in "$WORK/a-file" "$WORK/home"; do
+    start_with_home "$home"
+    eventually on_bus "$DISPLAY_BUS" || fail "with HOME $home, the game did not join the bus started for the display"
+    leave
+    game_left_nothing || fail "left running after the game ended: $(marked "$MARK")"
 done
 echo "e2e no session bus: passed"
