@@ -20,9 +20,11 @@ XCB_PLUGIN=${3:?usage: $0 zelmarki crashing-plugin xcb-plugin}
 WESTON_PID=
 trap '[[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null; finish' EXIT
 
-# A display number no server answers: no socket and no lock file for it.
+# A display number no server answers: no socket and no lock file for it,
+# nor a socket in the abstract namespace, which servers in other /tmp
+# folders share.
 dead=$$
-while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do
+while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
     dead=$((dead + 1))
 done
 
@@ -116,10 +118,10 @@ for case in "${cases[@]}"; do
     case $holds in
     one) ((lines == 1)) || fail "$name: not one line on stderr: $(cat "$WORK/err")" ;;
     below)
-        # The X library's line with the server's reason; not Qt's.
+        # The X library's line with the server's reason, and no other:
+        # not Qt's, nor Wayland's library's from the platform tried next.
         ((lines > 1)) || fail "$name: the X library's line is lost: $(cat "$WORK/err")"
-        grep -qiE 'authoriz|cookie' <<<"$above" || fail "$name: no line above names authorization: $(cat "$WORK/err")"
-        ! grep -qE '^(zelmarki|qt\.)' <<<"$above" || fail "$name: more than the libraries' lines above: $(cat "$WORK/err")"
+        ! grep -viqE 'authoriz|cookie' <<<"$above" || fail "$name: more than the X library's line above: $(cat "$WORK/err")"
         ;;
     many) ((lines > 20)) || fail "$name: Qt's diagnostics are not shown: $(cat "$WORK/err")" ;;
     esac

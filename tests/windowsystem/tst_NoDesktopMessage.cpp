@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -46,7 +48,8 @@ StartFindings Findings(Answer X, Answer Wayland, const QByteArray &XDisplay = {}
 
 const QByteArray ReachDesktop = "Start it from a desktop session, or set DISPLAY to a running X server";
 
-// A socket that listens at Path until it is destroyed.
+// A socket that listens at Path until it is destroyed; a leading '@' puts
+// it in the abstract namespace, where no file is made.
 struct Listener
 {
     explicit Listener(const QByteArray &Path)
@@ -54,8 +57,13 @@ struct Listener
         sockaddr_un Address{};
         Address.sun_family = AF_UNIX;
         qstrncpy(Address.sun_path, Path.constData(), sizeof Address.sun_path);
+        socklen_t Length = sizeof Address;
+        if (Path.startsWith('@')) {
+            Address.sun_path[0] = '\0';
+            Length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(Path.size()));
+        }
         Socket = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (Socket < 0 || bind(Socket, reinterpret_cast<const sockaddr *>(&Address), sizeof Address) != 0
+        if (Socket < 0 || bind(Socket, reinterpret_cast<const sockaddr *>(&Address), Length) != 0
             || listen(Socket, 1) != 0)
             qFatal("cannot listen at %s: %s", Path.constData(), strerror(errno));
     }
@@ -64,6 +72,22 @@ struct Listener
     Listener &operator=(const Listener &) = delete;
     int Socket = -1;
 };
+
+// A display number no server has: no socket of that number, in the X11
+// folder or the abstract namespace.
+int DeadDisplay()
+{
+    static const int Dead = [] {
+        int Number = int(getpid());
+        QFile Sockets(QStringLiteral("/proc/net/unix"));
+        const QByteArray Listed = Sockets.open(QIODevice::ReadOnly) ? Sockets.readAll() : QByteArray();
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(Number))
+               || Listed.contains("@/tmp/.X11-unix/X" + QByteArray::number(Number) + '\n'))
+            ++Number;
+        return Number;
+    }();
+    return Dead;
+}
 
 } // namespace
 
@@ -184,25 +208,27 @@ void tst_NoDesktopMessage::WaylandAnswers()
 void tst_NoDesktopMessage::XDisplayAnswers_data()
 {
     QTest::addColumn<QByteArray>("Display");
+    QTest::addColumn<bool>("Listening"); // in the abstract namespace alone, as a server in another /tmp
     QTest::addColumn<Answer>("Expected");
 
-    // A display number no server has: no socket of that number.
-    int Dead = int(getpid());
-    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(Dead)))
-        ++Dead;
-    const QByteArray Number = QByteArray::number(Dead);
-    QTest::newRow("not set") << QByteArray() << Answer::Unnamed;
-    QTest::newRow("a local display no server has") << ':' + Number << Answer::Silent;
-    QTest::newRow("with a screen") << ':' + Number + ".1" << Answer::Silent;
-    QTest::newRow("unix:") << "unix:" + Number << Answer::Silent;
-    QTest::newRow("on another host") << "far:" + Number << Answer::Unknown;
-    QTest::newRow("not a number") << QByteArray(":x") << Answer::Unknown;
+    const QByteArray Number = QByteArray::number(DeadDisplay());
+    QTest::newRow("not set") << QByteArray() << false << Answer::Unnamed;
+    QTest::newRow("a local display no server has") << ':' + Number << false << Answer::Silent;
+    QTest::newRow("with a screen") << ':' + Number + ".1" << false << Answer::Silent;
+    QTest::newRow("unix:") << "unix:" + Number << false << Answer::Silent;
+    QTest::newRow("listening") << ':' + Number << true << Answer::Answers;
+    QTest::newRow("on another host") << "far:" + Number << true << Answer::Unknown;
+    QTest::newRow("not a number") << QByteArray(":x") << false << Answer::Unknown;
 }
 
 void tst_NoDesktopMessage::XDisplayAnswers()
 {
     QFETCH(QByteArray, Display);
+    QFETCH(bool, Listening);
     QFETCH(Answer, Expected);
+    std::optional<Listener> Server;
+    if (Listening)
+        Server.emplace("@/tmp/.X11-unix/X" + QByteArray::number(DeadDisplay()));
     QCOMPARE(XDisplayAnswer(Display), Expected);
 }
 
