@@ -12,10 +12,10 @@
 # dies while the game holds Qt's lines shows them all the same.
 #
 # Arguments: the game, the crashing platform plugin (CrashPlatform.cpp),
-# and Qt's X11 platform plugin.
+# and the folder of Qt's platform plugins.
 source "$(dirname "$0")/lib.sh"
-CRASH_PLUGIN=${2:?usage: $0 zelmarki crashing-plugin xcb-plugin}
-XCB_PLUGIN=${3:?usage: $0 zelmarki crashing-plugin xcb-plugin}
+CRASH_PLUGIN=${2:?usage: $0 zelmarki crashing-plugin qt-platform-plugins}
+QT_PLATFORMS=${3:?usage: $0 zelmarki crashing-plugin qt-platform-plugins}
 
 WESTON_PID=
 trap '[[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null; finish' EXIT
@@ -48,7 +48,7 @@ eventually test -S "$WORK/runtime/nodesktop" || fail "Weston did not start: $(ca
 # to Qt's own, it hides none.)
 mkdir -p "$WORK/nowayland/plugins/platforms"
 cp "$GAME" "$WORK/nowayland/zelmarki"
-ln -s "$(realpath "$XCB_PLUGIN")" "$WORK/nowayland/plugins/platforms/"
+ln -s "$QT_PLATFORMS/libqxcb.so" "$WORK/nowayland/plugins/platforms/"
 printf '[Paths]\nPlugins=%s\n' "$WORK/nowayland/plugins" >"$WORK/nowayland/qt.conf"
 
 # Each case: its name, what the game's line must say, what stderr holds
