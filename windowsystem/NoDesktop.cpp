@@ -136,15 +136,15 @@ struct
     // before, were written while it was tried.
     std::vector<std::pair<QByteArray, off_t>> Attempts;
     // The keeper: a process that shows what was held if the game dies
-    // while holding it. Writing a byte to Alive, or closing it after the
-    // byte, lets it go quietly; the pipe closing without one, as it does
-    // when the game dies, makes it show the held bytes.
+    // while holding it. A byte written to Alive lets it go quietly; the
+    // pipe closing without one, as it does when the game dies however it
+    // dies, makes it show the held bytes.
     pid_t Keeper = -1;
     int Alive = -1;
 } Watch;
 
-// Copies Bytes of Held, from its start, to To; only calls that are safe in
-// the keeper after fork.
+// Copies all that Held holds to To, with only calls that are safe in the
+// keeper after fork.
 void CopyHeld(int Held, int To)
 {
     char Bytes[4096];
