@@ -48,6 +48,10 @@ Failure XFailure(const StartFindings &Found)
     case Answer::Silent:
         return {Named + " does not answer", {}, false};
     case Answer::Answers:
+        // A server that answers and lets Qt in fails it in no way the game
+        // can tell; Qt's own lines say how.
+        if (!Found.XLibrarySaid)
+            return {Named + " answers, but Qt cannot open it (QT_DEBUG_PLUGINS=1 shows why)", {}, false};
         // An X server refuses a client at the start of the connection for
         // want of authorization; its own reason, which the X library
         // writes, says so exactly and stands above.
@@ -282,6 +286,8 @@ QByteArray PluginNamed(const QString &Text, QLatin1String Lead)
     Found.X = XDisplayAnswer(Found.XDisplay);
     Found.Wayland = WaylandAnswer(Found.WaylandDisplay, qgetenv("XDG_RUNTIME_DIR"), qgetenv("WAYLAND_SOCKET"));
     Found.Missing = Watch.Missing;
+    // Unheld, the libraries' lines stand above as they came.
+    Found.XLibrarySaid = Watch.Held < 0 || !LibraryLines({"xcb"}).isEmpty();
     const NoDesktopLine Line = NoDesktopMessage(Watch.Program, Tried, ChosenBy, Found);
     const QByteArray LibrarySaid = Watch.Held >= 0 && !Line.KeepsLinesOf.isEmpty() ? LibraryLines(Line.KeepsLinesOf)
                                                                                    : QByteArray();

@@ -26,6 +26,9 @@ struct StartFindings
     QByteArray WaylandDisplay; // WAYLAND_DISPLAY
     QByteArray XAuthority; // XAUTHORITY, empty where it is not set
     Answer X = Answer::Unknown;
+    // Whether the libraries wrote a line while X11 was tried: the X library
+    // writes the reason of a server that refuses the connection.
+    bool XLibrarySaid = false;
     Answer Wayland = Answer::Unknown;
     QByteArrayList Missing; // platforms Qt has no plugin for
 };

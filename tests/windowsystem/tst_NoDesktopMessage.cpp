@@ -34,9 +34,10 @@ private slots:
 namespace {
 
 StartFindings Findings(Answer X, Answer Wayland, const QByteArray &XDisplay = {}, const QByteArray &WaylandDisplay = {},
-                       const QByteArrayList &Missing = {}, const QByteArray &XAuthority = {})
+                       const QByteArrayList &Missing = {}, const QByteArray &XAuthority = {}, bool XLibrarySaid = true)
 {
     StartFindings Found;
+    Found.XLibrarySaid = XLibrarySaid;
     Found.X = X;
     Found.Wayland = Wayland;
     Found.XDisplay = XDisplay;
@@ -118,6 +119,10 @@ void tst_NoDesktopMessage::Line_data()
         << QByteArray("xcb;wayland") << QByteArray() << Findings(Answer::Answers, Answer::Silent, ":5")
         << QByteArrayList{"refuses the game", "~/.Xauthority, as XAUTHORITY is not set", "set XAUTHORITY", ReachDesktop}
         << QByteArrayList{"xcb"};
+    QTest::newRow("a display that answers and says nothing")
+        << QByteArray("xcb;wayland") << QByteArray() << Findings(Answer::Answers, Answer::Silent, ":5", {}, {}, {}, false)
+        << QByteArrayList{"the X display :5 named by DISPLAY answers, but Qt cannot open it (QT_DEBUG_PLUGINS=1 shows why)", ReachDesktop}
+        << QByteArrayList{};
     QTest::newRow("a display on another host")
         << QByteArray("xcb;wayland") << QByteArray() << Findings(Answer::Unknown, Answer::Silent, "far:0")
         << QByteArrayList{"the X display far:0 named by DISPLAY cannot be opened", ReachDesktop} << QByteArrayList{"xcb"};
