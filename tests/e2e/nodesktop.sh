@@ -20,21 +20,28 @@ QT_PLATFORMS=${3:?usage: $0 zelmarki crashing-plugin qt-platform-plugins}
 WESTON_PID=
 trap '[[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null; finish' EXIT
 
-# A display number no server answers: no socket and no lock file for it,
-# nor a socket in the abstract namespace, which servers in other /tmp
-# folders share.
-dead=$$
-while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
-    dead=$((dead + 1))
-done
+# A display number from $1 on that no server answers: no socket and no
+# lock file for it, nor a socket in the abstract namespace, which servers
+# in other /tmp folders share.
+free_display() {
+    local number=$1
+    while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] ||
+        grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix; do
+        number=$((number + 1))
+    done
+    echo "$number"
+}
+dead=$(free_display $$)
 
 # An X server that lets in only the clients with its cookie, as a desktop's
-# does; the game is given another authority file, as for another user.
+# does; the game is given another authority file, as for another user. It
+# listens on its socket file alone, as a server outside a container does
+# for a client inside one that shares only the X11 folder.
 printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -q -f "$WORK/cookie" source -
-Xvfb -displayfd 3 -auth "$WORK/cookie" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+refusing=:$(free_display $((dead + 1)))
+Xvfb "$refusing" -auth "$WORK/cookie" -nolisten tcp -nolisten local 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
-eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-refusing=:$(cat "$WORK/display")
+eventually test -S "/tmp/.X11-unix/X${refusing#:}" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 
 # A Wayland compositor that answers, in a runtime folder of its own.
 mkdir -m 700 "$WORK/runtime"
