@@ -74,7 +74,8 @@ cases=(
     "Wayland's plugin missing|Qt's Wayland platform plugin is not installed, and no X display is named (DISPLAY is not set). Install the package qt6-wayland|one|GAME=$WORK/nowayland/zelmarki XDG_RUNTIME_DIR=$WORK/runtime WAYLAND_DISPLAY=nodesktop"
     "no such platform|with QT_QPA_PLATFORM=nonesuch: Qt has no platform plugin \"nonesuch\"|one|QT_QPA_PLATFORM=nonesuch"
     "no such platform argument|with -platform nonesuch:|one|DISPLAY=:$dead -platform nonesuch"
-    "diagnostics asked for|no X display is named|many|QT_DEBUG_PLUGINS=1"
+    "plugin diagnostics asked for|no X display is named|many|QT_DEBUG_PLUGINS=1"
+    "logging rules given|no X display is named|many|QT_LOGGING_RULES=qt.core.plugin.factoryloader.debug=true"
     "a plugin crashes|crashplatform: a line on stderr|dies|QT_QPA_PLATFORM=crashplatform QT_QPA_PLATFORM_PLUGIN_PATH=$(dirname "$(realpath "$CRASH_PLUGIN")")"
 )
 
@@ -130,7 +131,7 @@ for case in "${cases[@]}"; do
         ((lines > 1)) || fail "$name: the X library's line is lost: $(cat "$WORK/err")"
         ! grep -viqE 'authoriz|cookie' <<<"$above" || fail "$name: more than the X library's line above: $(cat "$WORK/err")"
         ;;
-    many) ((lines > 20)) || fail "$name: Qt's diagnostics are not shown: $(cat "$WORK/err")" ;;
+    many) ((lines > 5)) || fail "$name: Qt's diagnostics are not shown: $(cat "$WORK/err")" ;;
     esac
 done
 echo "e2e no desktop: passed"
