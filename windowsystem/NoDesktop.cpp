@@ -3,27 +3,122 @@
 
 #include "NoDesktop.h"
 
-#include <QByteArrayList>
 #include <QString>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
-QByteArray TriedOne(const QByteArray &Platform, const QByteArray &XDisplay, const QByteArray &WaylandDisplay)
+bool IsWayland(const QByteArray &Platform)
 {
+    return Platform.startsWith("wayland");
+}
+
+bool IsDesktop(const QByteArray &Platform)
+{
+    return Platform == "xcb" || IsWayland(Platform);
+}
+
+// Why one platform did not start, and what helps.
+struct Failure
+{
+    QByteArray Text;
+    QByteArray Advice; // empty where the general advice to reach a desktop is the one
+    bool KeepsLibraryLines = false;
+};
+
+Failure XFailure(const StartFindings &Found)
+{
+    const QByteArray Named = "the X display " + Found.XDisplay + " named by DISPLAY";
+    switch (Found.X) {
+    case Answer::Unnamed:
+        return {"no X display is named (DISPLAY is not set)", {}, false};
+    case Answer::Silent:
+        return {Named + " does not answer", {}, false};
+    case Answer::Answers:
+        // A server that answers and lets Qt in fails it in no way the game
+        // can tell; Qt's own lines say how.
+        if (!Found.XLibrarySaid)
+            return {Named + " answers, but Qt cannot open it (QT_DEBUG_PLUGINS=1 shows why)", {}, false};
+        // An X server refuses a client at the start of the connection for
+        // want of authorization; its own reason, which the X library
+        // writes, says so exactly and stands above.
+        return {Named + " refuses the game (an X server lets in only the clients it authorizes; the game's "
+                        "authorization is read from "
+                    + (Found.XAuthority.isEmpty() ? QByteArrayLiteral("~/.Xauthority, as XAUTHORITY is not set)")
+                                                  : "XAUTHORITY=" + Found.XAuthority + ')'),
+                "start it as the user whose desktop it is, or set XAUTHORITY to that user's authority file", true};
+    case Answer::Unknown:
+        break;
+    }
+    return {Named + " cannot be opened", {}, true};
+}
+
+Failure WaylandFailure(const StartFindings &Found)
+{
+    const QByteArray Named = Found.WaylandDisplay.isEmpty()
+        ? QByteArrayLiteral("wayland-0 (WAYLAND_DISPLAY is not set)")
+        : Found.WaylandDisplay + " named by WAYLAND_DISPLAY";
+    switch (Found.Wayland) {
+    case Answer::Unnamed:
+        return {"no Wayland compositor can be found (XDG_RUNTIME_DIR, the folder of its socket, is not set)", {}, false};
+    case Answer::Silent:
+        return {"no Wayland compositor answers at " + Named, {}, false};
+    case Answer::Answers:
+        return {"the Wayland compositor at " + Named + " answers but cannot be opened", {}, true};
+    case Answer::Unknown:
+        break;
+    }
+    return {"the Wayland compositor at " + Named + " cannot be opened", {}, true};
+}
+
+Failure PlatformFailure(const QByteArray &Platform, const StartFindings &Found)
+{
+    if (Found.Missing.contains(Platform))
+        return IsWayland(Platform)
+            // Debian's name, where the game is packaged: Qt's Wayland
+            // platform is a package of its own there.
+            ? Failure{"Qt's Wayland platform plugin is not installed", "install the package qt6-wayland", false}
+            : Failure{"Qt has no platform plugin \"" + Platform + "\"", {}, false};
     if (Platform == "xcb")
-        return XDisplay.isEmpty() ? QByteArrayLiteral("no X display is named (DISPLAY is not set)")
-                                  : "the X display " + XDisplay + " named by DISPLAY does not answer";
-    if (Platform.startsWith("wayland"))
-        return WaylandDisplay.isEmpty()
-            ? QByteArrayLiteral("no Wayland compositor answers at wayland-0 (WAYLAND_DISPLAY is not set)")
-            : "no Wayland compositor answers at " + WaylandDisplay + " named by WAYLAND_DISPLAY";
-    return "the window system \"" + Platform + "\" does not start here";
+        return XFailure(Found);
+    if (IsWayland(Platform))
+        return WaylandFailure(Found);
+    return {"the window system \"" + Platform + "\" does not start here", {}, true};
+}
+
+// Whether something accepts a connection on the local socket at Path; a
+// leading '@' names one in the abstract namespace.
+bool Listens(const QByteArray &Path)
+{
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    if (Path.isEmpty() || size_t(Path.size()) >= sizeof Address.sun_path)
+        return false;
+    std::memcpy(Address.sun_path, Path.constData(), size_t(Path.size()));
+    socklen_t Length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(Path.size()));
+    if (Path.startsWith('@'))
+        Address.sun_path[0] = '\0';
+    else
+        Length += 1; // the terminating zero
+    const int Socket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (Socket < 0)
+        return false;
+    const bool Connected = ::connect(Socket, reinterpret_cast<const sockaddr *>(&Address), Length) == 0;
+    close(Socket);
+    return Connected;
 }
 
 // What the watch knows while the application object is made. The message
@@ -34,9 +129,120 @@ struct
     QByteArray PlatformArgument; // the user's -platform, the last one given
     bool PlatformFromEnvironment = false;
     QtMessageHandler Previous = nullptr;
-    int Stderr = -1; // the user's stderr while Qt's lines are held
+    int Stderr = -1; // the user's stderr while lines are held
     int Held = -1;
+    // Where Qt's own lines stand among the held bytes, so that the
+    // libraries' lines can be told from them.
+    std::vector<std::pair<off_t, off_t>> QtLines;
+    QByteArrayList Missing;
+    // Each platform Qt tried, and where Qt's verdict on it begins among
+    // the held bytes: the libraries' lines before it, and after the one
+    // before, were written while it was tried.
+    std::vector<std::pair<QByteArray, off_t>> Attempts;
+    // The keeper: a process that shows what was held if the game dies
+    // while holding it. A byte written to Alive lets it go quietly; the
+    // pipe closing without one, as it does when the game dies however it
+    // dies, makes it show the held bytes.
+    pid_t Keeper = -1;
+    int Alive = -1;
 } Watch;
+
+// Copies all that Held holds to To, with only calls that are safe in the
+// keeper after fork.
+void CopyHeld(int Held, int To)
+{
+    char Bytes[4096];
+    off_t At = 0;
+    for (ssize_t Read; (Read = pread(Held, Bytes, sizeof Bytes, At)) > 0; At += Read)
+        for (ssize_t Written = 0; Written < Read;) {
+            const ssize_t Now = write(To, Bytes + Written, size_t(Read - Written));
+            if (Now < 0 && errno == EINTR)
+                continue;
+            if (Now <= 0)
+                return;
+            Written += Now;
+        }
+}
+
+// A process of its own, since nothing of the game runs after a crash. It
+// ignores the signals a terminal or a session sends to the whole group, so
+// that it outlives the game long enough to show what the game held.
+void StartKeeper()
+{
+    int Alive[2];
+    if (pipe2(Alive, O_CLOEXEC) != 0)
+        return;
+    const pid_t Keeper = fork();
+    if (Keeper == 0) {
+        close(Alive[1]);
+        for (const int Signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
+            signal(Signal, SIG_IGN);
+        // Nothing of the caller's is kept open by the keeper but stderr.
+        close(STDIN_FILENO);
+        close(STDOUT_FILENO);
+        char Byte;
+        ssize_t Read;
+        while ((Read = read(Alive[0], &Byte, 1)) < 0 && errno == EINTR) {
+        }
+        if (Read == 0)
+            CopyHeld(Watch.Held, Watch.Stderr);
+        _exit(0);
+    }
+    close(Alive[0]);
+    if (Keeper < 0) {
+        close(Alive[1]);
+        return;
+    }
+    Watch.Keeper = Keeper;
+    Watch.Alive = Alive[1];
+}
+
+void StopKeeper()
+{
+    if (Watch.Keeper < 0)
+        return;
+    const char Byte = 0;
+    while (write(Watch.Alive, &Byte, 1) < 0 && errno == EINTR) {
+    }
+    close(Watch.Alive);
+    while (waitpid(Watch.Keeper, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    Watch.Keeper = Watch.Alive = -1;
+}
+
+// The lines the libraries wrote among those held, all but Qt's own, while
+// one of Platforms was tried; or all of them, where Qt named no platform
+// it tried. Empty lines are left out.
+QByteArray LibraryLines(const QByteArrayList &Platforms)
+{
+    QByteArray Held;
+    char Bytes[4096];
+    for (ssize_t Read; (Read = pread(Watch.Held, Bytes, sizeof Bytes, Held.size())) > 0;)
+        Held.append(Bytes, Read);
+    QByteArray Lines;
+    off_t From = 0;
+    auto Keep = [&](off_t To) {
+        QByteArray Part;
+        for (off_t Offset = From; Offset < To && Offset < Held.size(); ++Offset) {
+            bool FromQt = false;
+            for (const auto &[Begin, End] : Watch.QtLines)
+                FromQt = FromQt || (Offset >= Begin && Offset < End);
+            if (!FromQt)
+                Part += Held.at(qsizetype(Offset));
+        }
+        for (const QByteArray &Line : Part.split('\n'))
+            if (!Line.trimmed().isEmpty())
+                Lines += Line + '\n';
+    };
+    for (const auto &[Platform, Verdict] : Watch.Attempts) {
+        if (Platforms.contains(Platform))
+            Keep(Verdict);
+        From = Verdict;
+    }
+    if (Watch.Attempts.empty())
+        Keep(Held.size());
+    return Lines;
+}
 
 // Gives stderr back; Show copies what was held there onto it.
 void GiveBackStderr(bool Show)
@@ -45,70 +251,166 @@ void GiveBackStderr(bool Show)
         return;
     std::fflush(stderr);
     dup2(Watch.Stderr, STDERR_FILENO);
-    if (Show && lseek(Watch.Held, 0, SEEK_SET) == 0) {
-        char Bytes[4096];
-        for (ssize_t Read; (Read = read(Watch.Held, Bytes, sizeof Bytes)) > 0;)
-            if (write(STDERR_FILENO, Bytes, size_t(Read)) != Read)
-                break;
-    }
+    if (Show)
+        CopyHeld(Watch.Held, STDERR_FILENO);
+    StopKeeper();
     close(Watch.Held);
     close(Watch.Stderr);
     Watch.Stderr = Watch.Held = -1;
 }
 
+// The platform named in quotes after Lead in Text, as in Qt's plugin
+// loader's 'Could not find the Qt platform plugin "wayland" in ""': the one
+// part of Qt's wording the game reads, unchanged across Qt 6. Empty where
+// Text is not that.
+QByteArray PluginNamed(const QString &Text, QLatin1String Lead)
+{
+    if (const qsizetype At = Text.indexOf(Lead); At >= 0) {
+        const qsizetype Begin = At + Lead.size();
+        if (const qsizetype End = Text.indexOf(u'"', Begin); End > Begin)
+            return Text.mid(Begin, End - Begin).toUtf8();
+    }
+    return {};
+}
+
+[[noreturn]] void SayNoDesktop()
+{
+    const QByteArray ChosenBy = !Watch.PlatformArgument.isEmpty() ? QByteArrayLiteral("-platform")
+        : Watch.PlatformFromEnvironment                         ? QByteArrayLiteral("QT_QPA_PLATFORM")
+                                                                : QByteArray();
+    const QByteArray Tried = Watch.PlatformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : Watch.PlatformArgument;
+    StartFindings Found;
+    Found.XDisplay = qgetenv("DISPLAY");
+    Found.WaylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    Found.XAuthority = qgetenv("XAUTHORITY");
+    Found.X = XDisplayAnswer(Found.XDisplay);
+    Found.Wayland = WaylandAnswer(Found.WaylandDisplay, qgetenv("XDG_RUNTIME_DIR"), qgetenv("WAYLAND_SOCKET"));
+    Found.Missing = Watch.Missing;
+    // Unheld, the libraries' lines stand above as they came.
+    Found.XLibrarySaid = Watch.Held < 0 || !LibraryLines({"xcb"}).isEmpty();
+    const NoDesktopLine Line = NoDesktopMessage(Watch.Program, Tried, ChosenBy, Found);
+    const QByteArray LibrarySaid = Watch.Held >= 0 && !Line.KeepsLinesOf.isEmpty() ? LibraryLines(Line.KeepsLinesOf)
+                                                                                   : QByteArray();
+    GiveBackStderr(false);
+    std::fputs(LibrarySaid.constData(), stderr);
+    std::fputs(Line.Text.constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    // Nothing is torn down: the half-made application object and Qt's
+    // globals could fail in their destructors.
+    _exit(1);
+}
+
 void WatchMessages(QtMsgType Type, const QMessageLogContext &Context, const QString &Text)
 {
+    // Qt says so of each platform it tried and could not start.
+    const QByteArray Missing = PluginNamed(Text, QLatin1String("Could not find the Qt platform plugin \""));
+    const QByteArray Failed = PluginNamed(Text, QLatin1String("Could not load the Qt platform plugin \""));
+    if (!Missing.isEmpty())
+        Watch.Missing << Missing;
+    if (const QByteArray Tried = Missing + Failed; !Tried.isEmpty() && Watch.Held >= 0)
+        Watch.Attempts.emplace_back(Tried, lseek(Watch.Held, 0, SEEK_END));
     // Qt ends with this fatal error when no platform it tried could start.
     // It aborts once the handler returns, and unwinding through the
     // application's constructor is not supported, so the game ends here.
-    if (Type == QtFatalMsg && Text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-        GiveBackStderr(false);
-        const QByteArray ChosenBy = !Watch.PlatformArgument.isEmpty() ? QByteArrayLiteral("-platform")
-            : Watch.PlatformFromEnvironment                         ? QByteArrayLiteral("QT_QPA_PLATFORM")
-                                                                    : QByteArray();
-        const QByteArray Tried = Watch.PlatformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : Watch.PlatformArgument;
-        const QByteArray Line = NoDesktopMessage(Watch.Program, Tried, ChosenBy, qgetenv("DISPLAY"),
-                                                 qgetenv("WAYLAND_DISPLAY"));
-        std::fputs(Line.constData(), stderr);
-        std::fputc('\n', stderr);
-        std::fflush(stderr);
-        // Nothing is torn down: the half-made application object and Qt's
-        // globals could fail in their destructors.
-        _exit(1);
-    }
+    if (Type == QtFatalMsg && Text.contains(QLatin1String("no Qt platform plugin could be initialized")))
+        SayNoDesktop();
     if (Type == QtFatalMsg)
         GiveBackStderr(true);
+    if (Watch.Held < 0) {
+        Watch.Previous(Type, Context, Text);
+        return;
+    }
+    std::fflush(stderr);
+    const off_t Begin = lseek(Watch.Held, 0, SEEK_END);
     Watch.Previous(Type, Context, Text);
+    std::fflush(stderr);
+    Watch.QtLines.emplace_back(Begin, lseek(Watch.Held, 0, SEEK_END));
+}
+
+// Whether the user asked Qt or Wayland's library for diagnostics, which
+// then show as for any program.
+bool DiagnosticsAsked()
+{
+    for (const char *Name : {"QT_DEBUG_PLUGINS", "QT_LOGGING_RULES", "QT_LOGGING_CONF", "WAYLAND_DEBUG"})
+        if (!qEnvironmentVariableIsEmpty(Name))
+            return true;
+    return false;
 }
 
 } // namespace
 
-QByteArray NoDesktopMessage(const QByteArray &Program, const QByteArray &Tried, const QByteArray &ChosenBy,
-                            const QByteArray &XDisplay, const QByteArray &WaylandDisplay)
+NoDesktopLine NoDesktopMessage(const QByteArray &Program, const QByteArray &Tried, const QByteArray &ChosenBy,
+                               const StartFindings &Found)
 {
     QByteArrayList Failures;
-    bool Desktops = false; // whether X11 or Wayland was among them
+    QByteArrayList Advice;
+    QByteArrayList KeepsLinesOf;
+    bool ReachDesktop = false; // whether the general advice to reach a desktop helps
+    bool Desktops = false; // whether X11 or Wayland was among those tried
     for (const QByteArray &Entry : Tried.split(';'))
         // A platform may carry options after a colon ("xcb:..."); its name is before it.
         if (const QByteArray Platform = Entry.split(':').first().trimmed(); !Platform.isEmpty()) {
-            Failures << TriedOne(Platform, XDisplay, WaylandDisplay);
-            Desktops = Desktops || Platform == "xcb" || Platform.startsWith("wayland");
+            const Failure Failed = PlatformFailure(Platform, Found);
+            Failures << Failed.Text;
+            if (!Failed.Advice.isEmpty() && !Advice.contains(Failed.Advice))
+                Advice << Failed.Advice;
+            if (Failed.KeepsLibraryLines)
+                KeepsLinesOf << Platform;
+            Desktops = Desktops || IsDesktop(Platform);
+            ReachDesktop = ReachDesktop || (IsDesktop(Platform) && Failed.Advice.isEmpty());
         }
+    if (ReachDesktop || Advice.isEmpty())
+        Advice << (Desktops ? QByteArrayLiteral("start it from a desktop session, or set DISPLAY to a running X server "
+                                                "(such as :0) or WAYLAND_DISPLAY to a running Wayland compositor")
+                            : QByteArrayLiteral("choose xcb for an X display or wayland for a Wayland compositor"));
 
     QByteArray Line = Program + ": cannot show its window";
     if (ChosenBy == "-platform")
         Line += " with -platform " + Tried;
     else if (!ChosenBy.isEmpty())
         Line += " with " + ChosenBy + '=' + Tried;
-    Line += ": " + Failures.join(", and ") + ". ";
-    Line += Desktops ? "Start it from a desktop session, or set DISPLAY to a running X server (such as :0) or "
-                       "WAYLAND_DISPLAY to a running Wayland compositor"
-                     : "Choose xcb for an X display or wayland for a Wayland compositor";
+    QByteArray Help = Advice.join(", or ");
+    Help[0] = char(QChar::toUpper(Help[0]));
+    Line += ": " + Failures.join(", and ") + ". " + Help;
     if (ChosenBy == "-platform")
         Line += ", or leave out -platform";
     else if (!ChosenBy.isEmpty())
         Line += ", or unset " + ChosenBy;
-    return Line + '.';
+    return {Line + '.', KeepsLinesOf};
+}
+
+Answer XDisplayAnswer(const QByteArray &Display)
+{
+    if (Display.isEmpty())
+        return Answer::Unnamed;
+    // ":N", ":N.S" or "unix:N" is a local display, at the socket of the
+    // X11 folder, or at the same name in the abstract namespace, which the
+    // X library tries first. On another host, the game does not look.
+    const qsizetype Colon = Display.lastIndexOf(':');
+    if (Colon < 0 || (Colon > 0 && Display.left(Colon) != "unix"))
+        return Answer::Unknown;
+    const QByteArray Number = Display.mid(Colon + 1).split('.').first();
+    bool IsNumber = false;
+    Number.toUInt(&IsNumber);
+    if (!IsNumber)
+        return Answer::Unknown;
+    const QByteArray Socket = "/tmp/.X11-unix/X" + Number;
+    return Listens('@' + Socket) || Listens(Socket) ? Answer::Answers : Answer::Silent;
+}
+
+Answer WaylandAnswer(const QByteArray &Display, const QByteArray &RuntimeDir, const QByteArray &Socket)
+{
+    if (!Socket.isEmpty())
+        return Answer::Unknown;
+    // Where Wayland's client library looks: a name is in the runtime
+    // folder, a path stands for itself.
+    const QByteArray Name = Display.isEmpty() ? QByteArrayLiteral("wayland-0") : Display;
+    if (Name.startsWith('/'))
+        return Listens(Name) ? Answer::Answers : Answer::Silent;
+    if (RuntimeDir.isEmpty())
+        return Answer::Unnamed;
+    return Listens(RuntimeDir + '/' + Name) ? Answer::Answers : Answer::Silent;
 }
 
 NoDesktopWatch::NoDesktopWatch(int argc, char **argv)
@@ -122,22 +424,25 @@ NoDesktopWatch::NoDesktopWatch(int argc, char **argv)
         if (const QByteArray Argument = argv[Index]; Argument == "-platform" || Argument == "--platform")
             Watch.PlatformArgument = argv[++Index];
     Watch.PlatformFromEnvironment = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    Watch.Previous = qInstallMessageHandler(WatchMessages);
+    if (DiagnosticsAsked())
+        return;
 
-    // The libraries behind the platforms (Wayland's client library among
-    // them) write to stderr directly, so stderr itself is held, in memory.
-    // Without a place to hold it, the lines simply show.
+    // The libraries behind the platforms (the X library and Wayland's
+    // among them) write to stderr directly, so stderr itself is held, in
+    // memory. Without a place to hold it, the lines simply show.
     const int Held = memfd_create("zelmarki-start", MFD_CLOEXEC);
     const int Stderr = Held >= 0 ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
     if (Stderr >= 0 && dup2(Held, STDERR_FILENO) >= 0) {
         Watch.Held = Held;
         Watch.Stderr = Stderr;
+        StartKeeper();
     } else {
         if (Stderr >= 0)
             close(Stderr);
         if (Held >= 0)
             close(Held);
     }
-    Watch.Previous = qInstallMessageHandler(WatchMessages);
 }
 
 NoDesktopWatch::~NoDesktopWatch()
