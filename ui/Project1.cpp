@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
-#include "NoDesktop.h"
+#include "NoDesktopWatch.h"
 #include "SessionEnd.h"
 #include "StartUpEnvironment.h"
 #include "Unit1.h"

@@ -4,7 +4,7 @@
 // The no-desktop line for each cause the start can find, and the probes
 // that find whether anything listens where a display is named.
 
-#include "NoDesktop.h"
+#include "NoDesktopMessage.h"
 
 #include <QTemporaryDir>
 #include <QTest>
