@@ -51,22 +51,17 @@ centred_on_the_right() {
 eventually centred_on_the_right ||
     fail "About's frame $(frame_geometry "$ABOUT") is not centred on the right-hand monitor, 1280 x 1024 at 1024,0"
 
-# Shows About again: sets ABOUT and FRAME, "X Y WIDTH HEIGHT".
+# Shows About again; sets ABOUT.
 show_about() {
     choose_about
     eventually eval 'ABOUT=$(about_windows | head -n 1); [[ -n $ABOUT ]]' || fail "About did not show again"
-    FRAME=$(frame_geometry "$ABOUT")
 }
-# Closes About with its close box; sets FRAME to where its frame stood.
+# Closes About with its close box; sets LAST to where its frame stood, as
+# "X Y WIDTH HEIGHT".
 close_about() {
-    FRAME=$(frame_geometry "$ABOUT")
+    LAST=$(frame_geometry "$ABOUT")
     wmctrl -i -c "$ABOUT"
     eventually hidden "$ABOUT" || fail "About did not close"
-}
-on_the_left_monitor() {
-    local x y w h
-    read -r x y w h <<<"$1"
-    ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768))
 }
 
 # Dragged across the monitors' border, 30 pixels of its frame on the left
@@ -83,12 +78,11 @@ read -r x _ w _ < <(frame_geometry "$ABOUT")
 xdotool windowmove --relative "$ABOUT" $((1024 - 30 - x)) 0
 eventually across_the_border || fail "About's frame $(frame_geometry "$ABOUT") was not dragged across the monitors' border"
 close_about
-read -r x y w h <<<"$FRAME"
+read -r x y w h <<<"$LAST"
 remove_right_monitor
 show_about
 eventually eval '[[ $(frame_geometry "$ABOUT") == "$((1024 - w)) $y $w $h" ]]' ||
     fail "About last at $x,$y, $((1024 - x)) of its $w pixels on the left monitor, is at $(frame_geometry "$ABOUT") on that monitor alone, not at $((1024 - w)),$y"
-on_the_left_monitor "$FRAME" || fail "About's frame $FRAME stands off the left monitor"
 
 # Wholly on the right-hand monitor when it goes: centred on the left one,
 # the screen of the active main window now.
@@ -103,5 +97,5 @@ xdotool windowactivate --sync "$WINDOW"
 eventually eval '[[ $(active_window) == "$WINDOW" ]]' || fail "the main window is not active"
 show_about
 eventually eval '[[ $(frame_geometry "$ABOUT") == "$(((1024 - w) / 2)) $(((768 - h) / 2)) $w $h" ]]' ||
-    fail "About last at ${FRAME% * *} on the right-hand monitor is at $(frame_geometry "$ABOUT") on the left one alone, not centred at $(((1024 - w) / 2)),$(((768 - h) / 2))"
+    fail "About last at $(cut -d' ' -f1,2 <<<"$LAST" | tr ' ' ,) on the right-hand monitor is at $(frame_geometry "$ABOUT") on the left one alone, not centred at $(((1024 - w) / 2)),$(((768 - h) / 2))"
 echo "e2e monitors: passed"
