@@ -16,10 +16,9 @@ class QWidget;
 // Where the About window, shown and hidden again and again, stands on the
 // desktop: its first showing is centred by its frame on the active window's
 // screen, and every showing after that puts the frame back where it was
-// last, whatever the window manager does with a withdrawn window. A screen
-// that went meanwhile takes no part of it along: the frame comes back fitted
-// onto the screens there are, or centred again where none of it would be on
-// any.
+// last, whatever the window manager does with a withdrawn window. Where a
+// screen went meanwhile, the frame comes back fitted onto the screens there
+// are, or centred again when none of it would stand on any.
 //
 // Owned by the window, and gone before the window's own teardown starts.
 class AboutPlace : public QObject
