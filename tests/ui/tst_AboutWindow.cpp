@@ -365,8 +365,8 @@ void TestAboutWindow::laterShowingsComeBackWholeOnTheScreens()
 {
     QFETCH(Drag, drag);
     QFETCH(Back, back);
-    // The main window on the rightmost screen, so that off its right edge is
-    // off the desktop, and centred on it is not on the primary screen.
+    // The main window on the rightmost screen: off its right edge is off the
+    // desktop, and in the two-screen run it is not the primary screen.
     QScreen *Rightmost = QGuiApplication::screens().last();
     const QRect Screen = Rightmost->geometry();
     QCOMPARE(Rightmost->virtualGeometry().right(), Screen.right());
@@ -380,17 +380,17 @@ void TestAboutWindow::laterShowingsComeBackWholeOnTheScreens()
     const QPoint Centred = CentredPlace(Screen, Frame);
     EVENTUALLY_COMPARE(About->frameGeometry().topLeft(), Centred);
 
-    QPoint Left = Centred;
+    QPoint LeftAt = Centred;
     switch (drag) {
     case Drag::None: break;
-    case Drag::Aside: Left = Screen.topLeft() + QPoint(12, 34); break;
-    case Drag::PartlyOffRightEdge: Left = Screen.topRight() + QPoint(-100, 34); break;
-    case Drag::OffEveryScreen: Left = Screen.bottomRight() + QPoint(500, 500); break;
+    case Drag::Aside: LeftAt = Screen.topLeft() + QPoint(12, 34); break;
+    case Drag::PartlyOffRightEdge: LeftAt = Screen.topRight() + QPoint(-100, 34); break;
+    case Drag::OffEveryScreen: LeftAt = Screen.bottomRight() + QPoint(500, 500); break;
     }
-    About->move(Left + About->pos() - About->frameGeometry().topLeft());
-    QCOMPARE(About->frameGeometry().topLeft(), Left);
-    const QPoint Expected = back == Back::Kept     ? Left
-                            : back == Back::Fitted ? QPoint(Screen.right() + 1 - Frame.width(), Left.y())
+    About->move(LeftAt + About->pos() - About->frameGeometry().topLeft());
+    QCOMPARE(About->frameGeometry().topLeft(), LeftAt);
+    const QPoint Expected = back == Back::Kept     ? LeftAt
+                            : back == Back::Fitted ? QPoint(Screen.right() + 1 - Frame.width(), LeftAt.y())
                                                    : Centred;
 
     for (int Cycle = 0; Cycle < 3; ++Cycle) {
