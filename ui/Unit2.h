@@ -28,7 +28,8 @@ public:
     // Shows the window without blocking the game; when it is already shown,
     // also when minimized on its own, brings it to the front and activates
     // it. The first showing centres its frame on the screen of the active
-    // window; later ones keep its last place.
+    // window; later ones keep its last place, fitted onto the screens there
+    // are then.
     void Present();
 
     // Every showing after the first puts the frame back where it was last.

@@ -41,7 +41,7 @@ void AboutPlace::KeepFrameOver(bool Visible)
 {
     if (Placed && Visible != Window->isVisible()) {
         if (!Visible) {
-            LastFrame = Window->windowHandle()->frameGeometry().topLeft();
+            LastFrame = Window->windowHandle()->frameGeometry();
         } else if (LastFrame) {
             // Put back by the frame's place while the window is withdrawn,
             // as it was first placed: every manager maps such a window with
@@ -50,10 +50,20 @@ void AboutPlace::KeepFrameOver(bool Visible)
             // which i3 takes for the frame's place: a title bar lower each
             // time. The widget learns the place too, or showing it would ask
             // for its old client area again.
-            Window->windowHandle()->setFramePosition(*LastFrame);
+            Window->windowHandle()->setFramePosition(PlaceToShow());
             SyncWidget();
         }
     }
+}
+
+QPoint AboutPlace::PlaceToShow() const
+{
+    if (const std::optional<QPoint> Kept = RefittedPlace(UsableAreas(), *LastFrame))
+        return *Kept;
+    // Its screen is gone: a place on the one the player looks at now, as
+    // at the first showing.
+    const QRect Screen = ScreenAreaOf(QApplication::activeWindow());
+    return Screen.isNull() ? LastFrame->topLeft() : CentredPlace(Screen, LastFrame->size());
 }
 
 bool AboutPlace::eventFilter(QObject *Watched, QEvent *Event)

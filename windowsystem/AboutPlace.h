@@ -16,7 +16,9 @@ class QWidget;
 // Where the About window, shown and hidden again and again, stands on the
 // desktop: its first showing is centred by its frame on the active window's
 // screen, and every showing after that puts the frame back where it was
-// last, whatever the window manager does with a withdrawn window.
+// last, whatever the window manager does with a withdrawn window. Where a
+// screen went meanwhile, the frame comes back fitted onto the screens there
+// are, or centred again when none of it would stand on any.
 //
 // Owned by the window, and gone before the window's own teardown starts.
 class AboutPlace : public QObject
@@ -30,19 +32,20 @@ public:
     void CentreOnFirstShowing();
 
     // From the window's setVisible, before it acts: records the frame's place
-    // on hiding and puts it back on showing.
+    // on hiding and puts it back on showing, on the screens there are then.
     void KeepFrameOver(bool Visible);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    QPoint PlaceToShow() const;
     void SyncWidget();
 
     QWidget *Window;
     bool Placed = false;
     bool Syncing = false;
     QRect CentredOn; // the screen of the first showing
-    std::optional<QPoint> LastFrame; // where the frame stood when last hidden
+    std::optional<QRect> LastFrame; // where the frame stood when last hidden
     OnceFrameKnown FrameCentring;
 };

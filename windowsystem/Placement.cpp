@@ -4,6 +4,7 @@
 #include "Placement.h"
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -29,6 +30,35 @@ QPoint CentredPlace(const QRect &Screen, const QSize &Frame)
 {
     return Screen.topLeft() + QPoint(std::max(0, (Screen.width() - Frame.width()) / 2),
                                      std::max(0, (Screen.height() - Frame.height()) / 2));
+}
+
+std::optional<QPoint> RefittedPlace(const QList<QRect> &Screens, const QRect &Last)
+{
+    QRegion Off(Last);
+    const QRect *Most = nullptr;
+    qint64 MostArea = 0;
+    for (const QRect &Screen : Screens) {
+        Off -= Screen;
+        const QRect On = Screen.intersected(Last);
+        const qint64 Area = qint64(On.width()) * On.height();
+        if (Area > MostArea) {
+            Most = &Screen;
+            MostArea = Area;
+        }
+    }
+    if (!Most)
+        return std::nullopt;
+    if (Off.isEmpty())
+        return Last.topLeft();
+    return FittedPlace(*Most, Last.size(), Last.topLeft());
+}
+
+QList<QRect> UsableAreas()
+{
+    QList<QRect> Areas;
+    for (const QScreen *Screen : QGuiApplication::screens())
+        Areas << Screen->availableGeometry();
+    return Areas;
 }
 
 QRect UsableAreaUnder(const QPoint &Place)

@@ -7,9 +7,12 @@
 // plain functions of rectangles; the screen look-ups name the screen a
 // place or a window is on.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 class QWidget;
 class QWindow;
@@ -23,6 +26,15 @@ QPoint FittedPlace(const QRect &Screen, const QSize &Frame, const QPoint &Wanted
 // Where a window whose frame has the size Frame first appears on Screen:
 // centred, but never left of or above the screen's top-left corner.
 QPoint CentredPlace(const QRect &Screen, const QSize &Frame);
+
+// Where a frame that last stood at Last stands again on screens whose usable
+// areas are Screens, which may have changed meanwhile: where it was while it
+// stands whole on them, otherwise fitted onto the one that holds the most of
+// it; nothing when no part of it is on any.
+std::optional<QPoint> RefittedPlace(const QList<QRect> &Screens, const QRect &Last);
+
+// The usable areas of the screens connected now, the primary one first.
+QList<QRect> UsableAreas();
 
 // The usable area of the screen under Place, else of the primary screen;
 // a null rectangle while no screen is connected at all.

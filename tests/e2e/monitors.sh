@@ -5,7 +5,9 @@
 # The game on a desktop of two monitors side by side, 1024 x 768 on the left
 # and 1280 x 1024 on the right, under openbox: the main window, moved to the
 # right-hand monitor and active there, opens About with its frame centred on
-# that monitor.
+# that monitor. When the right-hand monitor goes away while About is closed,
+# About comes back whole on the one left: fitted onto it where a part of it
+# stood there, otherwise centred on it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/frames.sh"
 
@@ -20,6 +22,10 @@ start_two_monitors() {
     xrandr --setmonitor right 1280/338x1024/270+1024+0 none >/dev/null
     [[ $(xrandr --listmonitors | head -n 1) == "Monitors: 2" ]] || fail "no two monitors: $(xrandr --listmonitors)"
 }
+# The right-hand monitor unplugged and plugged in again. xrandr waits for the
+# server, which tells the game before it handles any later click.
+remove_right_monitor() { xrandr --delmonitor right >/dev/null; }
+add_right_monitor() { xrandr --setmonitor right 1280/338x1024/270+1024+0 none >/dev/null; }
 
 start_two_monitors
 start_wm openbox
@@ -44,4 +50,52 @@ centred_on_the_right() {
 }
 eventually centred_on_the_right ||
     fail "About's frame $(frame_geometry "$ABOUT") is not centred on the right-hand monitor, 1280 x 1024 at 1024,0"
+
+# Shows About again; sets ABOUT.
+show_about() {
+    choose_about
+    eventually eval 'ABOUT=$(about_windows | head -n 1); [[ -n $ABOUT ]]' || fail "About did not show again"
+}
+# Closes About with its close box; sets LAST to where its frame stood, as
+# "X Y WIDTH HEIGHT".
+close_about() {
+    LAST=$(frame_geometry "$ABOUT")
+    wmctrl -i -c "$ABOUT"
+    eventually hidden "$ABOUT" || fail "About did not close"
+}
+
+# Dragged across the monitors' border, 30 pixels of its frame on the left
+# one, closed, and the right-hand monitor gone: shown again moved the least
+# that puts it whole on the left one.
+# (openbox puts the frame a pixel off where it is asked for; any place across
+# the border will do.)
+across_the_border() {
+    local x w
+    read -r x _ w _ < <(frame_geometry "$ABOUT")
+    ((x < 1024 && x + w > 1024 + w / 2))
+}
+read -r x _ w _ < <(frame_geometry "$ABOUT")
+xdotool windowmove --relative "$ABOUT" $((1024 - 30 - x)) 0
+eventually across_the_border || fail "About's frame $(frame_geometry "$ABOUT") was not dragged across the monitors' border"
+close_about
+read -r x y w h <<<"$LAST"
+remove_right_monitor
+show_about
+eventually eval '[[ $(frame_geometry "$ABOUT") == "$((1024 - w)) $y $w $h" ]]' ||
+    fail "About last at $x,$y, $((1024 - x)) of its $w pixels on the left monitor, is at $(frame_geometry "$ABOUT") on that monitor alone, not at $((1024 - w)),$y"
+
+# Wholly on the right-hand monitor when it goes: centred on the left one,
+# the screen of the active main window now.
+close_about
+add_right_monitor
+show_about
+xdotool windowmove --relative "$ABOUT" 600 100
+eventually eval 'read -r x _ < <(frame_geometry "$ABOUT"); ((x >= 1024))' || fail "About's frame $(frame_geometry "$ABOUT") was not dragged onto the right-hand monitor"
+close_about
+remove_right_monitor
+xdotool windowactivate --sync "$WINDOW"
+eventually eval '[[ $(active_window) == "$WINDOW" ]]' || fail "the main window is not active"
+show_about
+eventually eval '[[ $(frame_geometry "$ABOUT") == "$(((1024 - w) / 2)) $(((768 - h) / 2)) $w $h" ]]' ||
+    fail "About last at $(cut -d' ' -f1,2 <<<"$LAST" | tr ' ' ,) on the right-hand monitor is at $(frame_geometry "$ABOUT") on the left one alone, not centred at $(((1024 - w) / 2)),$(((768 - h) / 2))"
 echo "e2e monitors: passed"

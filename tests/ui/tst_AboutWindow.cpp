@@ -33,11 +33,14 @@ private slots:
     void aboutPicture();
     void centredPlace_data();
     void centredPlace();
+    void refittedPlace_data();
+    void refittedPlace();
 
     void aboutCommandShowsOneWindowBesideTheGame();
     void firstShowingCentresTheFrameOnTheActiveWindowsScreen_data();
     void firstShowingCentresTheFrameOnTheActiveWindowsScreen();
-    void laterShowingsKeepThePlace();
+    void laterShowingsComeBackWholeOnTheScreens_data();
+    void laterShowingsComeBackWholeOnTheScreens();
     void closingOnlyHides();
     void followsTheMainWindowsMinimize_data();
     void followsTheMainWindowsMinimize();
@@ -56,6 +59,22 @@ private:
 namespace {
 const QColor Navy(0, 0, 128);
 const QStringList Labels{"ProductName", "Version", "Copyright", "Comments", "Label1", "Label2", "Label3"};
+
+// Where the player leaves the About window, and where it comes back.
+enum class Drag { None, Aside, PartlyOffRightEdge, OffEveryScreen };
+enum class Back { Kept, Fitted, Centred };
+
+// Waits for what the window system reports later, then compares. Unlike
+// QTRY_COMPARE, which waits three times its time-out before failing, a wrong
+// value fails after one wait, short enough that the test functions after
+// it still run within the test's limit, long enough for a busy machine to
+// deliver a few events.
+constexpr int WaitMs = 3000;
+#define EVENTUALLY_COMPARE(Actual, Expected)                                      \
+    do {                                                                          \
+        (void)QTest::qWaitFor([&] { return (Actual) == (Expected); }, WaitMs);   \
+        QCOMPARE(Actual, Expected);                                               \
+    } while (false)
 }
 
 void TestAboutWindow::init()
@@ -254,6 +273,35 @@ void TestAboutWindow::centredPlace()
     QCOMPARE(CentredPlace(screen, window), place);
 }
 
+void TestAboutWindow::refittedPlace_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QRect>("last");
+    QTest::addColumn<QVariant>("place"); // none: centred elsewhere
+
+    const QRect Left(0, 0, 1024, 768), Right(1024, 0, 1280, 1024);
+    const QSize Frame(302, 131);
+    QTest::newRow("whole on its screen") << QList{Left} << QRect({100, 200}, Frame) << QVariant(QPoint(100, 200));
+    QTest::newRow("across two screens") << QList{Left, Right} << QRect({994, 300}, Frame) << QVariant(QPoint(994, 300));
+    QTest::newRow("across, one screen gone") << QList{Left} << QRect({994, 300}, Frame) << QVariant(QPoint(722, 300));
+    QTest::newRow("off the desktop's left edge") << QList{Left, Right} << QRect({-40, 200}, Frame) << QVariant(QPoint(0, 200));
+    // Its top-left corner below the shorter screen, most of it on the taller one.
+    QTest::newRow("below a shorter screen") << QList{Left, Right} << QRect({900, 700}, Frame) << QVariant(QPoint(1024, 700));
+    QTest::newRow("larger than its screen") << QList{QRect(0, 0, 200, 100)} << QRect({-50, -20}, Frame) << QVariant(QPoint(0, 0));
+    QTest::newRow("its screen gone") << QList{Left} << QRect({1500, 400}, Frame) << QVariant();
+    QTest::newRow("touching a screen's edge") << QList{Left} << QRect({1024, 0}, Frame) << QVariant();
+    QTest::newRow("no screen") << QList<QRect>{} << QRect({100, 200}, Frame) << QVariant();
+}
+
+void TestAboutWindow::refittedPlace()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QRect, last);
+    QFETCH(QVariant, place);
+    const std::optional<QPoint> Refitted = RefittedPlace(screens, last);
+    QCOMPARE(Refitted ? QVariant(*Refitted) : QVariant(), place);
+}
+
 void TestAboutWindow::aboutCommandShowsOneWindowBesideTheGame()
 {
     Form->findChild<QAction *>("N5")->trigger(); // a game runs
@@ -289,37 +337,73 @@ void TestAboutWindow::firstShowingCentresTheFrameOnTheActiveWindowsScreen()
     QScreen *Target = QGuiApplication::screens().at(screen);
     const QRect Screen = Target->geometry();
     Form->move(Screen.topLeft() + QPoint(74, 183));
-    QTRY_COMPARE(Form->screen(), Target);
+    EVENTUALLY_COMPARE(Form->screen(), Target);
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
 
     ChooseAbout();
     QVERIFY(QTest::qWaitForWindowExposed(About.get()));
     const QSize Frame = About->frameGeometry().size();
     QVERIFY(Frame.width() > 300 && Frame.height() > 110); // framed, as a manager does
-    QTRY_COMPARE(About->frameGeometry().topLeft(),
-                 Screen.topLeft() + QPoint((Screen.width() - Frame.width()) / 2, (Screen.height() - Frame.height()) / 2));
+    EVENTUALLY_COMPARE(About->frameGeometry().topLeft(),
+                       Screen.topLeft() + QPoint((Screen.width() - Frame.width()) / 2, (Screen.height() - Frame.height()) / 2));
     QCOMPARE(About->screen(), Target);
 }
 
-void TestAboutWindow::laterShowingsKeepThePlace()
+void TestAboutWindow::laterShowingsComeBackWholeOnTheScreens_data()
 {
+    // This platform leaves a hidden window where it was: that a window
+    // manager's drift is undone is seen under real ones (e2e_wm_*).
+    QTest::addColumn<Drag>("drag");
+    QTest::addColumn<Back>("back");
+    QTest::newRow("not dragged") << Drag::None << Back::Kept;
+    QTest::newRow("dragged aside") << Drag::Aside << Back::Kept;
+    QTest::newRow("partly off the right edge") << Drag::PartlyOffRightEdge << Back::Fitted;
+    QTest::newRow("off every screen") << Drag::OffEveryScreen << Back::Centred;
+}
+
+void TestAboutWindow::laterShowingsComeBackWholeOnTheScreens()
+{
+    QFETCH(Drag, drag);
+    QFETCH(Back, back);
+    // The main window on the rightmost screen: off its right edge is off the
+    // desktop, and in the two-screen run it is not the primary screen.
+    QScreen *Rightmost = QGuiApplication::screens().last();
+    const QRect Screen = Rightmost->geometry();
+    QCOMPARE(Rightmost->virtualGeometry().right(), Screen.right());
+    Form->move(Screen.topLeft() + QPoint(74, 183));
+    EVENTUALLY_COMPARE(Form->screen(), Rightmost);
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+
     ChooseAbout();
     QVERIFY(QTest::qWaitForWindowExposed(About.get()));
-    QTRY_COMPARE(About->frameGeometry().topLeft(), CentredPlace(Form->screen()->geometry(), About->frameGeometry().size()));
-    const QRect Centred = About->frameGeometry();
+    const QSize Frame = About->frameGeometry().size();
+    const QPoint Centred = CentredPlace(Screen, Frame);
+    EVENTUALLY_COMPARE(About->frameGeometry().topLeft(), Centred);
+
+    QPoint LeftAt = Centred;
+    switch (drag) {
+    case Drag::None: break;
+    case Drag::Aside: LeftAt = Screen.topLeft() + QPoint(12, 34); break;
+    case Drag::PartlyOffRightEdge: LeftAt = Screen.topRight() + QPoint(-100, 34); break;
+    case Drag::OffEveryScreen: LeftAt = Screen.bottomRight() + QPoint(500, 500); break;
+    }
+    About->move(LeftAt + About->pos() - About->frameGeometry().topLeft());
+    QCOMPARE(About->frameGeometry().topLeft(), LeftAt);
+    const QPoint Expected = back == Back::Kept     ? LeftAt
+                            : back == Back::Fitted ? QPoint(Screen.right() + 1 - Frame.width(), LeftAt.y())
+                                                   : Centred;
+
     for (int Cycle = 0; Cycle < 3; ++Cycle) {
         About->close();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         ChooseAbout();
         QVERIFY(QTest::qWaitForWindowExposed(About.get()));
-        QCOMPARE(About->frameGeometry(), Centred);
-        QCOMPARE(About->windowHandle()->frameGeometry(), Centred);
+        // The widget and its native window agree: showing would otherwise
+        // send the window back to where the widget last stood.
+        QCOMPARE(About->frameGeometry(), QRect(Expected, Frame));
+        QCOMPARE(About->windowHandle()->frameGeometry(), QRect(Expected, Frame));
     }
-
-    About->move(12, 34); // the player drags it aside
-    About->close();
-    ChooseAbout();
-    QVERIFY(About->isVisible());
-    QCOMPARE(About->pos(), QPoint(12, 34));
 }
 
 void TestAboutWindow::closingOnlyHides()
