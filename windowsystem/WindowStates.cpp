@@ -7,6 +7,7 @@
 #include "Placement.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +18,12 @@ namespace {
 
 // States a fixed-size window is never left in.
 constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool Thinner(const QMargins &Frame, const QMargins &Than)
+{
+    return Frame.left() < Than.left() || Frame.top() < Than.top() || Frame.right() < Than.right()
+           || Frame.bottom() < Than.bottom();
+}
 
 class NormalKeeper : public QObject
 {
@@ -48,8 +55,14 @@ private:
     OnceFrameKnown FrameFitting;
     bool SettlePending = false;
     // The client area's place the last time the window stood normal at its
-    // size; where a manager's full screen or maximize had found it.
+    // size; where a manager's full screen or maximize had found it. With the
+    // frame's margins then: a manager may take the frame off, or part of it,
+    // before it puts a window full screen or maximized, and reports the
+    // client area moved by what it took (fluxbox by its border) while the
+    // window is still normal. It puts the frame back where it stood, so a
+    // place seen in a thinner frame is not the window's.
     std::optional<QPoint> NormalPlace;
+    QMargins NormalMargins;
     // The geometry the last request to go back was sent from: a manager that
     // holds the window there is not asked again and again.
     QRect AskedFrom;
@@ -102,9 +115,12 @@ void NormalKeeper::Settle()
         AskedFrom = QRect();
         Handle->setWindowStates(Handle->windowStates() & ~Refused);
     } else if (Now.size() != Fixed) {
-        // Out of the state but not back at its size, as sway once left it at
-        // the full screen's size. Asked by the client area's place, which
-        // every manager reads alike. A manager that only moves the window
+        // Out of the state but not back at its size, as sway 1.12 may leave
+        // it at the full screen's size. Asked by the client area's place,
+        // which every manager reads alike. Managers that pass through such a
+        // size on their way back (fluxbox gives back the width, then the
+        // height; sway 1.7 the state, then the size) are asked for the place
+        // they give back themselves. A manager that only moves the window
         // back is left to it: asking as well would race with it.
         if (Now != AskedFrom) {
             AskedFrom = Now;
@@ -112,7 +128,11 @@ void NormalKeeper::Settle()
         }
     } else {
         AskedFrom = QRect();
-        NormalPlace = Now.topLeft(); // also where the player moved it
+        const QMargins Margins = Handle->frameMargins();
+        if (!NormalPlace || !Thinner(Margins, NormalMargins)) {
+            NormalPlace = Now.topLeft(); // also where the player moved it
+            NormalMargins = Margins;
+        }
     }
 }
 

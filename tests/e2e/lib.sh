@@ -219,12 +219,39 @@ watch_reports() {
     ) </dev/null >/dev/null 2>&1 &
 }
 
-# Starts a window manager that frames windows, metacity or openbox, and
-# waits until it manages the screen. Openbox gets key bindings that also
-# maximize and put a window full screen, as metacity's Alt+F10 maximizes.
+# Starts a window manager that frames windows, metacity, openbox or fluxbox,
+# and waits until it manages the screen. Openbox and fluxbox get key bindings
+# that also maximize and put a window full screen, as metacity's Alt+F10
+# maximizes; fluxbox no toolbar, whose strut would change the usable area, and
+# settings of its own, not the caller's.
 start_wm() {
     case $1 in
     metacity) metacity --replace >"$WORK/wm.log" 2>&1 & ;;
+    fluxbox)
+        # Its settings in the home folder it is given: settings anywhere else
+        # it would overwrite with Debian's at the first start.
+        mkdir "$WORK/.fluxbox"
+        cat >"$WORK/.fluxbox/keys" <<'KEYS'
+Mod1 F4 :Close
+Mod1 F10 :Maximize
+Mod1 F11 :Fullscreen
+KEYS
+        echo 'background: none' >"$WORK/.fluxbox/overlay" # no helper left setting the background
+        cat >"$WORK/.fluxbox/init" <<INIT
+session.configVersion: 13
+session.keyFile: $WORK/.fluxbox/keys
+session.styleOverlay: $WORK/.fluxbox/overlay
+session.screen0.toolbar.visible: false
+INIT
+        # Ended outright with the test: fluxbox may hang in its own handler
+        # of the signal that asks it to end, and stay behind.
+        (
+            trap 'kill -KILL "$fluxbox" 2>/dev/null' TERM
+            HOME=$WORK fluxbox >"$WORK/wm.log" 2>&1 &
+            fluxbox=$!
+            wait "$fluxbox"
+        ) &
+        ;;
     openbox)
         cat >"$WORK/rc.xml" <<'XML'
 <?xml version="1.0"?>
@@ -267,10 +294,16 @@ active_window() { printf '%d\n' "$(xprop -root -notype _NET_ACTIVE_WINDOW | grep
 topmost_window() { printf '%d\n' "$(xprop -root -notype _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tail -n 1)"; }
 
 # Waits until the window manager has handled every request sent to it so
-# far: it handles them in order, and this one shows in the window's state.
+# far: it handles them in order, and this one shows on the root window. A
+# desktop more and again one less: a request about the window's own state
+# may be undone meanwhile (fluxbox drops "above" that came while the window
+# was full screen, when it leaves full screen).
 wm_fence() {
-    wmctrl -i -r "$WINDOW" -b add,above
-    eventually eval 'net_wm_state "$WINDOW" | grep -q _NET_WM_STATE_ABOVE' || fail "the window manager does not answer"
-    wmctrl -i -r "$WINDOW" -b remove,above
-    eventually eval '! net_wm_state "$WINDOW" | grep -q _NET_WM_STATE_ABOVE' || fail "the window manager does not answer"
+    local desktops
+    desktops=$(desktop_count)
+    wmctrl -n $((desktops + 1))
+    eventually eval '[[ $(desktop_count) == $((desktops + 1)) ]]' || fail "the window manager does not answer"
+    wmctrl -n "$desktops"
+    eventually eval '[[ $(desktop_count) == "$desktops" ]]' || fail "the window manager does not answer"
 }
+desktop_count() { xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -o '[0-9]*$'; }

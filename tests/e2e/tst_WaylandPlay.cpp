@@ -104,7 +104,8 @@ void TestWaylandPlay::titleBarMaximizeLeavesTheWindowAsItWas()
     Handle->setWindowStates(Handle->windowStates() ^ Qt::WindowMaximized);
     QVERIFY(Handle->windowStates() & Qt::WindowMaximized);
     QTRY_COMPARE(Handle->windowStates() & ~Qt::WindowActive, Qt::WindowNoState);
-    QCOMPARE(Handle->size(), Size);
+    // The size may come in a configure of its own after the state's (Weston 16).
+    QTRY_COMPARE(Handle->size(), Size);
     QCOMPARE(Form.size(), Form.minimumSize());
 }
 

@@ -3,14 +3,18 @@
 # SPDX-License-Identifier: MIT
 
 # The game under a window manager that puts frames around windows (metacity,
-# openbox) or a tiling one that floats it (i3), as on a player's desktop: the
-# window stands by its frame at its place, refuses to be maximized or put
-# full screen, minimizes with its About window, and About's frame first
-# stands centred on the screen and keeps its place to the pixel, whatever is
-# done to it. Second argument: the window manager.
+# openbox, fluxbox) or a tiling one that floats it (i3), as on a player's
+# desktop: the window stands by its frame at its place, refuses to be
+# maximized or put full screen, minimizes with its About window, and About's
+# frame first stands centred on the screen and keeps its place to the pixel,
+# whatever is done to it. Second argument: the window manager.
+#
+# Metacity, openbox and i3 refuse to maximize a fixed-size window themselves;
+# fluxbox maximizes it, and puts it full screen as openbox and i3 do, and the
+# game then leaves the state: there the checks are the game's.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/frames.sh"
-WM=${2:?usage: $0 path/to/zelmarki metacity|openbox|i3}
+WM=${2:?usage: $0 path/to/zelmarki metacity|openbox|fluxbox|i3}
 SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
 
 # i3 with its own settings only: the window floats by its fixed size, and
@@ -66,7 +70,7 @@ if [[ $WM == i3 ]]; then
 else
     refuses "maximized by Alt+F10" xdotool key alt+F10
 fi
-if [[ $WM == openbox ]]; then
+if [[ $WM == openbox || $WM == fluxbox ]]; then
     refuses "full screen by Alt+F11" xdotool key alt+F11
 fi
 

@@ -130,13 +130,17 @@ void TestWindowStates::sizeAndPlaceHold_data()
 {
     // What a manager does to the window in one go, in this order: F puts it
     // full screen, M maximizes it, N gives back the normal state, S sizes it
-    // as the screen, C moves it to the screen's corner. Once the state is
-    // gone, the window must not keep the size or place it had in it.
+    // as the screen, C moves it to the screen's corner, T takes the frame off
+    // and reports the client area moved by it while the window is still
+    // normal, B puts the frame back. Once the state is gone, the window must
+    // not keep the size or place it had in it.
     QTest::addColumn<QString>("steps");
     QTest::newRow("size and corner, then full screen") << "SCF";
     QTest::newRow("size, full screen, then corner") << "SFC";
     QTest::newRow("size and corner, then maximized") << "SCM";
     QTest::newRow("full screen, normal, size and corner") << "FNSC";
+    // As fluxbox does on its way to full screen (the frame's border off first).
+    QTest::newRow("frame off, full screen, frame back, normal, size and corner") << "TFBNSC";
 }
 
 void TestWindowStates::sizeAndPlaceHold()
@@ -147,7 +151,18 @@ void TestWindowStates::sizeAndPlaceHold()
     QWindow *Handle = Form->windowHandle();
     const QRect Screen = Form->screen()->geometry();
     for (const QChar Step : steps) {
+        const QMargins Frame = Handle->frameMargins();
         switch (Step.toLatin1()) {
+        case 'T': {
+            const QPoint Moved = Handle->position() - QPoint(Frame.left(), Frame.top());
+            Handle->setFlags(Handle->flags() | Qt::FramelessWindowHint);
+            Handle->setPosition(Moved);
+            // Looked at by the window before the state comes.
+            QTRY_COMPARE(Form->geometry().topLeft(), Moved);
+            QCoreApplication::processEvents();
+            break;
+        }
+        case 'B': Handle->setFlags(Handle->flags() & ~Qt::FramelessWindowHint); break;
         case 'F': Form->setWindowState(Qt::WindowFullScreen); break;
         case 'M': Form->setWindowState(Qt::WindowMaximized); break;
         case 'N': Form->setWindowState(Qt::WindowNoState); break;
