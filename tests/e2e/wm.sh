@@ -26,7 +26,7 @@ bindsym Mod1+F4 kill
 CONF
     i3 -c "$WORK/i3.conf" >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
-    eventually wm_running || fail "i3 did not start: $(cat "$WORK/wm.log")"
+    wait_for_wm i3
 }
 
 # Waits until the window manager has handled every request sent to it so
