@@ -3,6 +3,7 @@
 
 #include "WindowStates.h"
 
+#include "MaximizedStates.h"
 #include "OnceFrameKnown.h"
 #include "Placement.h"
 
@@ -122,8 +123,12 @@ void NormalKeeper::Settle()
         // height; sway 1.7 the state, then the size) are asked for the place
         // they give back themselves. A manager that only moves the window
         // back is left to it: asking as well would race with it.
+        // Maximized one way alone (fluxbox's MaximizeVertical and
+        // MaximizeHorizontal), the window is normal to Qt and held at its
+        // stretched size: the manager is asked to leave that state too.
         if (Now != AskedFrom) {
             AskedFrom = Now;
+            LeaveMaximizedStates(Handle);
             Handle->setGeometry(QRect(NormalPlace.value_or(Now.topLeft()), Fixed));
         }
     } else {

@@ -223,7 +223,8 @@ watch_reports() {
 
 # Starts a window manager that frames windows, metacity, openbox or fluxbox,
 # and waits until it manages the screen. Openbox and fluxbox get key bindings
-# that also maximize and put a window full screen, as metacity's Alt+F10
+# that also maximize (Alt+F10; vertically alone Alt+F8, horizontally alone
+# Alt+F9) and put a window full screen (Alt+F11), as metacity's Alt+F10
 # maximizes; fluxbox no toolbar, whose strut would change the usable area, and
 # settings of its own, not the caller's.
 start_wm() {
@@ -235,6 +236,8 @@ start_wm() {
         mkdir "$WORK/.fluxbox"
         cat >"$WORK/.fluxbox/keys" <<'KEYS'
 Mod1 F4 :Close
+Mod1 F8 :MaximizeVertical
+Mod1 F9 :MaximizeHorizontal
 Mod1 F10 :Maximize
 Mod1 F11 :Fullscreen
 KEYS
@@ -260,6 +263,8 @@ INIT
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <keyboard>
     <keybind key="A-F4"><action name="Close"/></keybind>
+    <keybind key="A-F8"><action name="ToggleMaximize"><direction>vertical</direction></action></keybind>
+    <keybind key="A-F9"><action name="ToggleMaximize"><direction>horizontal</direction></action></keybind>
     <keybind key="A-F10"><action name="ToggleMaximize"/></keybind>
     <keybind key="A-F11"><action name="ToggleFullscreen"/></keybind>
   </keyboard>

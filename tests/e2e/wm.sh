@@ -10,8 +10,9 @@
 # whatever is done to it. Second argument: the window manager.
 #
 # Metacity, openbox and i3 refuse to maximize a fixed-size window themselves;
-# fluxbox maximizes it, and puts it full screen as openbox and i3 do, and the
-# game then leaves the state: there the checks are the game's.
+# fluxbox maximizes it, also vertically or horizontally alone, and puts it
+# full screen as openbox and i3 do, and the game then leaves the state: there
+# the checks are the game's.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/frames.sh"
 WM=${2:?usage: $0 path/to/zelmarki metacity|openbox|fluxbox|i3}
@@ -72,6 +73,10 @@ else
 fi
 if [[ $WM == openbox || $WM == fluxbox ]]; then
     refuses "full screen by Alt+F11" xdotool key alt+F11
+    # Maximized one way alone, by the manager's own commands (fluxbox's
+    # maximize button gives them with its middle and right mouse buttons).
+    refuses "maximized vertically by Alt+F8" xdotool key alt+F8
+    refuses "maximized horizontally by Alt+F9" xdotool key alt+F9
 fi
 
 # About, first shown centred: its frame in the middle of the screen, to the
