@@ -6,6 +6,7 @@
 #include "MaximizedStates.h"
 #include "OnceFrameKnown.h"
 #include "Placement.h"
+#include "WholeOnScreens.h"
 
 #include <QEvent>
 #include <QMargins>
@@ -146,6 +147,7 @@ void NormalKeeper::Settle()
 void KeepNormalAndOnScreen(QWidget *Window)
 {
     Window->installEventFilter(new NormalKeeper(Window));
+    new WholeOnScreens(Window);
     // Before its first showing a window has no frame yet: its own size stands
     // for it until the frame is known.
     const QPoint Wanted = Window->pos();
