@@ -24,6 +24,8 @@ class QWidget;
 // Owned by the window, which it watches.
 class WholeOnScreens : public QObject
 {
+    Q_OBJECT // found among the window's children by its type
+
 public:
     explicit WholeOnScreens(QWidget *Window);
 
