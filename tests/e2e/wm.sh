@@ -65,6 +65,8 @@ refuses() {
 }
 refuses maximized wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
 refuses "full screen" wmctrl -i -r "$WINDOW" -b add,fullscreen
+refuses "maximized vertically" wmctrl -i -r "$WINDOW" -b add,maximized_vert
+refuses "maximized horizontally" wmctrl -i -r "$WINDOW" -b add,maximized_horz
 xdotool windowactivate --sync "$WINDOW"
 if [[ $WM == i3 ]]; then
     refuses "full screen by i3's command" i3-msg -q "[id=$WINDOW] fullscreen enable"
