@@ -4,6 +4,7 @@
 #include "AboutPlace.h"
 
 #include "Placement.h"
+#include "WholeOnScreens.h"
 
 #include <QApplication>
 #include <QMoveEvent>
@@ -19,6 +20,9 @@ AboutPlace::AboutPlace(QWidget *Window)
     })
 {
     Window->installEventFilter(this);
+    // Whole on the screens while shown, should they change; a hidden one is
+    // refitted here when shown again.
+    new WholeOnScreens(Window);
 }
 
 void AboutPlace::CentreOnFirstShowing()

@@ -3,8 +3,10 @@
 
 #include "WindowStates.h"
 
+#include "MaximizedStates.h"
 #include "OnceFrameKnown.h"
 #include "Placement.h"
+#include "WholeOnScreens.h"
 
 #include <QEvent>
 #include <QMargins>
@@ -122,8 +124,12 @@ void NormalKeeper::Settle()
         // height; sway 1.7 the state, then the size) are asked for the place
         // they give back themselves. A manager that only moves the window
         // back is left to it: asking as well would race with it.
+        // Maximized one way alone (fluxbox's MaximizeVertical and
+        // MaximizeHorizontal), the window is normal to Qt and held at its
+        // stretched size: the manager is asked to leave that state too.
         if (Now != AskedFrom) {
             AskedFrom = Now;
+            LeaveMaximizedStates(Handle);
             Handle->setGeometry(QRect(NormalPlace.value_or(Now.topLeft()), Fixed));
         }
     } else {
@@ -141,6 +147,7 @@ void NormalKeeper::Settle()
 void KeepNormalAndOnScreen(QWidget *Window)
 {
     Window->installEventFilter(new NormalKeeper(Window));
+    new WholeOnScreens(Window);
     // Before its first showing a window has no frame yet: its own size stands
     // for it until the frame is known.
     const QPoint Wanted = Window->pos();

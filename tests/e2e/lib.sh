@@ -45,9 +45,12 @@ fail() {
 }
 
 # Starts Xvfb on the first free display; no window manager, so the game's
-# window stands exactly where it places itself.
+# window stands exactly where it places itself. Every Xvfb of the suite is
+# told not to reset: one that resets when its last client leaves refuses a
+# client that comes meanwhile, as a window manager started right after a
+# probe's connection (1 to 10 starts in 100 on a busy machine).
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=:$(cat "$WORK/display")
@@ -99,9 +102,8 @@ wait_game_end() {
 }
 
 # Whether the game's process is gone or only waits to be reaped.
-game_ended() {
-    [[ ! -e /proc/$GAME_PID || $(cut -d' ' -f3 "/proc/$GAME_PID/stat" 2>/dev/null) == Z ]]
-}
+game_ended() { ended "$GAME_PID"; }
+ended() { [[ ! -e /proc/$1 || $(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) == Z ]]; }
 
 
 # Runs a check until it passes or its time is up, and says which:
@@ -221,7 +223,8 @@ watch_reports() {
 
 # Starts a window manager that frames windows, metacity, openbox or fluxbox,
 # and waits until it manages the screen. Openbox and fluxbox get key bindings
-# that also maximize and put a window full screen, as metacity's Alt+F10
+# that also maximize (Alt+F10; vertically alone Alt+F8, horizontally alone
+# Alt+F9) and put a window full screen (Alt+F11), as metacity's Alt+F10
 # maximizes; fluxbox no toolbar, whose strut would change the usable area, and
 # settings of its own, not the caller's.
 start_wm() {
@@ -233,6 +236,8 @@ start_wm() {
         mkdir "$WORK/.fluxbox"
         cat >"$WORK/.fluxbox/keys" <<'KEYS'
 Mod1 F4 :Close
+Mod1 F8 :MaximizeVertical
+Mod1 F9 :MaximizeHorizontal
 Mod1 F10 :Maximize
 Mod1 F11 :Fullscreen
 KEYS
@@ -258,6 +263,8 @@ INIT
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <keyboard>
     <keybind key="A-F4"><action name="Close"/></keybind>
+    <keybind key="A-F8"><action name="ToggleMaximize"><direction>vertical</direction></action></keybind>
+    <keybind key="A-F9"><action name="ToggleMaximize"><direction>horizontal</direction></action></keybind>
     <keybind key="A-F10"><action name="ToggleMaximize"/></keybind>
     <keybind key="A-F11"><action name="ToggleFullscreen"/></keybind>
   </keyboard>
@@ -268,9 +275,21 @@ XML
     *) fail "unknown window manager $1" ;;
     esac
     WM_PID=$!
-    eventually wm_running || fail "$1 did not start: $(cat "$WORK/wm.log")"
+    wait_for_wm "$1"
 }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Waits until the window manager started as WM_PID, writing to
+# $WORK/wm.log, manages the screen: it says so on the root window. One that
+# exits first fails the test at once, and one that never says so at the
+# deadline, each with what it printed: a manager that is not there shows
+# otherwise only later, as a window without a frame or focus.
+wait_for_wm() {
+    eventually wm_announced "$1" || fail "$1 did not announce itself within the time: $(cat "$WORK/wm.log")"
+}
+wm_announced() {
+    ! ended "$WM_PID" || fail "$1 exited at start: $(cat "$WORK/wm.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 
 # A window's client area on the root window as "X Y WIDTH HEIGHT".
 client_geometry() {

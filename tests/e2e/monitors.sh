@@ -7,7 +7,9 @@
 # right-hand monitor and active there, opens About with its frame centred on
 # that monitor. When the right-hand monitor goes away while About is closed,
 # About comes back whole on the one left: fitted onto it where a part of it
-# stood there, otherwise centred on it.
+# stood there, otherwise centred on it. The main window, on the right-hand
+# monitor when it goes, comes back whole on the left one, and so does About
+# when it stands open there.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/frames.sh"
 
@@ -23,8 +25,19 @@ start_two_monitors() {
     [[ $(xrandr --listmonitors | head -n 1) == "Monitors: 2" ]] || fail "no two monitors: $(xrandr --listmonitors)"
 }
 # The right-hand monitor unplugged and plugged in again. xrandr waits for the
-# server, which tells the game before it handles any later click.
-remove_right_monitor() { xrandr --delmonitor right >/dev/null; }
+# server, which tells the game before it handles any later click. The main
+# window, which stands on the right-hand monitor, comes back onto the left
+# one: a click is given once it stands there, and the manager is done.
+remove_right_monitor() {
+    xrandr --delmonitor right >/dev/null
+    eventually whole_on_the_left "$WINDOW" || fail "the main window is at $(frame_geometry "$WINDOW"), not whole on the left monitor"
+    wm_fence
+}
+whole_on_the_left() {
+    local x y w h
+    read -r x y w h < <(frame_geometry "$1")
+    ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768))
+}
 add_right_monitor() { xrandr --setmonitor right 1280/338x1024/270+1024+0 none >/dev/null; }
 
 start_two_monitors
@@ -98,4 +111,21 @@ eventually eval '[[ $(active_window) == "$WINDOW" ]]' || fail "the main window i
 show_about
 eventually eval '[[ $(frame_geometry "$ABOUT") == "$(((1024 - w) / 2)) $(((768 - h) / 2)) $w $h" ]]' ||
     fail "About last at $(cut -d' ' -f1,2 <<<"$LAST" | tr ' ' ,) on the right-hand monitor is at $(frame_geometry "$ABOUT") on the left one alone, not centred at $(((1024 - w) / 2)),$(((768 - h) / 2))"
+
+# Both windows open on the right-hand monitor when it goes: both whole on the
+# one left, the main window at its fixed size (openbox alone leaves each a few
+# pixels on it).
+add_right_monitor
+xdotool windowmove "$WINDOW" 1400 300
+eventually on_the_right || fail "the main window did not move to the right-hand monitor: frame $(frame_geometry "$WINDOW")"
+xdotool windowmove "$ABOUT" 1700 500
+eventually eval 'read -r x _ < <(frame_geometry "$ABOUT"); ((x >= 1024))' || fail "About's frame $(frame_geometry "$ABOUT") did not move onto the right-hand monitor"
+remove_right_monitor
+[[ $(client_geometry "$WINDOW") == *" $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]] ||
+    fail "the main window's client area is $(client_geometry "$WINDOW") on the left monitor"
+eventually whole_on_the_left "$ABOUT" || fail "About is at $(frame_geometry "$ABOUT"), not whole on the left monitor"
+# And both stay there once the manager has done what it does with them.
+wm_fence
+whole_on_the_left "$WINDOW" && whole_on_the_left "$ABOUT" ||
+    fail "after the manager's moves: main window at $(frame_geometry "$WINDOW"), About at $(frame_geometry "$ABOUT")"
 echo "e2e monitors: passed"

@@ -39,7 +39,7 @@ dead=$(free_display $$)
 # for a client inside one that shares only the X11 folder.
 printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -q -f "$WORK/cookie" source -
 refusing=:$(free_display $((dead + 1)))
-Xvfb "$refusing" -auth "$WORK/cookie" -nolisten tcp -nolisten local 2>"$WORK/xvfb.log" &
+Xvfb "$refusing" -auth "$WORK/cookie" -nolisten tcp -nolisten local -noreset 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 eventually test -S "/tmp/.X11-unix/X${refusing#:}" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 

@@ -10,8 +10,9 @@
 # whatever is done to it. Second argument: the window manager.
 #
 # Metacity, openbox and i3 refuse to maximize a fixed-size window themselves;
-# fluxbox maximizes it, and puts it full screen as openbox and i3 do, and the
-# game then leaves the state: there the checks are the game's.
+# fluxbox maximizes it, also vertically or horizontally alone, and puts it
+# full screen as openbox and i3 do, and the game then leaves the state: there
+# the checks are the game's.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/frames.sh"
 WM=${2:?usage: $0 path/to/zelmarki metacity|openbox|fluxbox|i3}
@@ -26,7 +27,7 @@ bindsym Mod1+F4 kill
 CONF
     i3 -c "$WORK/i3.conf" >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
-    eventually wm_running || fail "i3 did not start: $(cat "$WORK/wm.log")"
+    wait_for_wm i3
 }
 
 # Waits until the window manager has handled every request sent to it so
@@ -64,6 +65,8 @@ refuses() {
 }
 refuses maximized wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
 refuses "full screen" wmctrl -i -r "$WINDOW" -b add,fullscreen
+refuses "maximized vertically" wmctrl -i -r "$WINDOW" -b add,maximized_vert
+refuses "maximized horizontally" wmctrl -i -r "$WINDOW" -b add,maximized_horz
 xdotool windowactivate --sync "$WINDOW"
 if [[ $WM == i3 ]]; then
     refuses "full screen by i3's command" i3-msg -q "[id=$WINDOW] fullscreen enable"
@@ -72,6 +75,10 @@ else
 fi
 if [[ $WM == openbox || $WM == fluxbox ]]; then
     refuses "full screen by Alt+F11" xdotool key alt+F11
+    # Maximized one way alone, by the manager's own commands (fluxbox's
+    # maximize button gives them with its middle and right mouse buttons).
+    refuses "maximized vertically by Alt+F8" xdotool key alt+F8
+    refuses "maximized horizontally by Alt+F9" xdotool key alt+F9
 fi
 
 # About, first shown centred: its frame in the middle of the screen, to the

@@ -42,6 +42,7 @@ private slots:
     void laterShowingsComeBackWholeOnTheScreens_data();
     void laterShowingsComeBackWholeOnTheScreens();
     void closingOnlyHides();
+    void minimizedAloneComesBackThroughTheMenu();
     void followsTheMainWindowsMinimize_data();
     void followsTheMainWindowsMinimize();
     void closingTheMainWindowEndsTheProgram();
@@ -419,6 +420,21 @@ void TestAboutWindow::closingOnlyHides()
     QTest::keyClick(About.get(), Qt::Key_Escape);
     QVERIFY(!About->isVisible());
     QCOMPARE(VisibleAboutWindows(), QList<QWidget *>{});
+}
+
+void TestAboutWindow::minimizedAloneComesBackThroughTheMenu()
+{
+    ChooseAbout();
+    QVERIFY(QTest::qWaitForWindowActive(About.get()));
+    About->setWindowState(Qt::WindowMinimized); // the manager's minimize command
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+
+    ChooseAbout();
+    QVERIFY(!About->isMinimized());
+    QVERIFY(About->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(About.get()));
+    QVERIFY(!Form->isMinimized());
 }
 
 void TestAboutWindow::followsTheMainWindowsMinimize_data()

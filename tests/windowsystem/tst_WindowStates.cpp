@@ -1,21 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
+#include "AboutPlace.h"
 #include "Placement.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "WholeOnScreens.h"
+#include "WindowStates.h"
 
 #include <QtTest>
 
+#include <QDialog>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 // Where the windows stand on the screen and which states they keep, whatever
-// a window manager does with them. Here the manager is played by the test:
-// it sets the state or the geometry as a manager's report would. ctest also
-// runs this at QT_SCALE_FACTOR=3, where the window no longer fits at its place.
+// a window manager does with them. The windows are plain ones that the
+// game's keepers hold as they hold the game's (below). Here the manager is
+// played by the test: it sets the state or the geometry as a manager's
+// report would. ctest also runs this at QT_SCALE_FACTOR=3, where the window
+// no longer fits at its place.
 class TestWindowStates : public QObject
 {
     Q_OBJECT
@@ -33,23 +38,69 @@ private slots:
     void sizeAndPlaceHold();
     void minimizeIsKept();
     void aboutKeepsItsNativeWindowWhenClosed();
-    void aboutMinimizedAloneComesBackThroughTheMenu();
+    void screensChangedRefitsWhenShown_data();
+    void screensChangedRefitsWhenShown();
 
 private:
+    class MainWindow;
+    class AboutWindow;
     // The normal frame place and size, as the first showing left them.
     QRect NormalFrame;
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TAboutBox> About;
+    std::unique_ptr<MainWindow> Form;
+    std::unique_ptr<AboutWindow> About;
 };
 
 namespace {
 const QPoint Designed(74, 183);
+
+enum class Window { Main, About };
+enum class Left { PartlyOffTheRightEdge, OffEveryScreen };
 }
+
+// The main window as the keepers see it: fixed in size, at its designed place.
+class TestWindowStates::MainWindow : public QWidget
+{
+public:
+    MainWindow()
+    {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        setFixedSize(205, 296);
+        move(Designed);
+        KeepNormalAndOnScreen(this);
+    }
+};
+
+// The About window as the keepers see it: centred at its first showing, its
+// place kept over hiding and showing.
+class TestWindowStates::AboutWindow : public QDialog
+{
+public:
+    AboutWindow()
+    {
+        setFixedSize(300, 110);
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    void Present()
+    {
+        Place.CentreOnFirstShowing();
+        show();
+        activateWindow();
+    }
+    void setVisible(bool Visible) override
+    {
+        Place.KeepFrameOver(Visible);
+        QDialog::setVisible(Visible);
+    }
+
+private:
+    AboutPlace Place{this};
+};
 
 void TestWindowStates::init()
 {
-    Form = std::make_unique<TForm1>();
-    About = std::make_unique<TAboutBox>();
+    Form = std::make_unique<MainWindow>();
+    About = std::make_unique<AboutWindow>();
     Form->show();
     Form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
@@ -188,29 +239,73 @@ void TestWindowStates::aboutKeepsItsNativeWindowWhenClosed()
 {
     // A native window made anew is placed by its client area, not by its
     // frame as the first was: under a reparenting manager the window drifts.
-    Form->findChild<QAction *>("N4")->trigger();
+    About->Present();
     QVERIFY(QTest::qWaitForWindowExposed(About.get()));
     const WId Native = About->windowHandle()->winId();
     QVERIFY(About->close());
     QVERIFY(!About->isVisible());
-    Form->findChild<QAction *>("N4")->trigger();
+    About->Present();
     QVERIFY(QTest::qWaitForWindowExposed(About.get()));
     QCOMPARE(About->windowHandle()->winId(), Native);
 }
 
-void TestWindowStates::aboutMinimizedAloneComesBackThroughTheMenu()
+void TestWindowStates::screensChangedRefitsWhenShown_data()
 {
-    Form->findChild<QAction *>("N4")->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(About.get()));
-    About->setWindowState(Qt::WindowMinimized); // the manager's minimize command
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    // A monitor that goes takes the screen from under a window; here the
+    // window is moved where the screen went, then its keeper hears of a
+    // change of the screens. A minimized window is refitted only once it
+    // is back: on X11, Qt 6.4 would show it again to move it.
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<Left>("left");
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("main window partly off") << Window::Main << Left::PartlyOffTheRightEdge << false;
+    QTest::newRow("main window off every screen") << Window::Main << Left::OffEveryScreen << false;
+    QTest::newRow("About partly off") << Window::About << Left::PartlyOffTheRightEdge << false;
+    QTest::newRow("About off every screen") << Window::About << Left::OffEveryScreen << false;
+    QTest::newRow("main window minimized") << Window::Main << Left::PartlyOffTheRightEdge << true;
+    QTest::newRow("About minimized") << Window::About << Left::OffEveryScreen << true;
+}
 
-    Form->findChild<QAction *>("N4")->trigger();
-    QVERIFY(!About->isMinimized());
-    QVERIFY(About->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(About.get()));
-    QVERIFY(!Form->isMinimized());
+void TestWindowStates::screensChangedRefitsWhenShown()
+{
+    QFETCH(Window, window);
+    QFETCH(Left, left);
+    QFETCH(bool, minimized);
+    QWidget *Shown = Form.get();
+    const QRect Screen = Shown->screen()->geometry();
+    if (window == Window::About) {
+        About->Present();
+        QVERIFY(QTest::qWaitForWindowExposed(About.get()));
+        Shown = About.get();
+        // Its first showing centred by the frame, once that is known.
+        QTRY_COMPARE(About->frameGeometry().topLeft(), CentredPlace(Screen, About->frameGeometry().size()));
+    }
+    const QRect Frame = Shown->frameGeometry();
+    const QPoint LeftAt = left == Left::PartlyOffTheRightEdge ? QPoint(Screen.right() - 50, Frame.top())
+                                                              : Screen.bottomRight() + QPoint(500, 500);
+    Shown->move(LeftAt + Shown->pos() - Frame.topLeft());
+    QTRY_COMPARE(Shown->frameGeometry().topLeft(), LeftAt);
+    // Moved the least onto the screen (its top-left corner on it where it is
+    // too large), or centred on it.
+    const QPoint Refitted = left == Left::PartlyOffTheRightEdge
+                                ? QPoint(std::max(Screen.left(), Screen.right() + 1 - Frame.width()), LeftAt.y())
+                                : CentredPlace(Screen, Frame.size());
+
+    WholeOnScreens *Keeper = Shown->findChild<WholeOnScreens *>();
+    QVERIFY(Keeper);
+    if (minimized) {
+        Shown->setWindowState(Qt::WindowMinimized);
+        Keeper->Refit();
+        QCoreApplication::processEvents();
+        QVERIFY(Shown->isMinimized());
+        QCOMPARE(Shown->frameGeometry().topLeft(), LeftAt);
+        Shown->setWindowState(Qt::WindowNoState);
+    } else {
+        Keeper->Refit();
+    }
+    QTRY_COMPARE(Shown->frameGeometry().topLeft(), Refitted);
+    QCOMPARE(Shown->windowHandle()->frameGeometry().topLeft(), Refitted);
+    QCOMPARE(Shown->frameGeometry().size(), Frame.size());
 }
 
 QTEST_MAIN(TestWindowStates)
