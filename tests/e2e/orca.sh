@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
+# A whole game played by ear: the screen reader Orca, as Debian ships it,
+# reads the real game under openbox, and a blind player's keys come through
+# the X server. The checks read what Orca hands to speech (its debug log), at
+# each step: the levels, START, the board walked with the arrows, a move, the
+# time, a won game, About opened and closed. The board is read through the
+# accessibility tree only to know the answer and to find the winning moves.
+#
+# Everything is the test's own: a home, a session bus (on which Orca starts
+# the accessibility bus), speech-dispatcher with its silent module, and Orca
+# in a pid namespace of its own. Orca starts only one of itself a user and
+# would end another if asked to replace it; in its own namespace it sees no
+# other, and the test ends no process it did not start.
+if [[ -z ${ZELMARKI_ORCA_BUS:-} ]]; then
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing (scripts/setup-debian installs dbus)" >&2; exit 1; }
+    ZELMARKI_ORCA_BUS=1 exec dbus-run-session -- bash ${ZELMARKI_ORCA_TRACE:+-x} "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+BOARD=$(dirname "$0")/atspi-board.py
+
+for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup-debian installs it)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/setup-debian installs it)"
+
+# Orca's own namespace, where its check for another Orca of this user sees
+# only itself. Where none can be made, the test runs only if no other Orca
+# of this user runs: it would refuse to start, and replacing it would end it.
+ORCA_NS=(unshare --pid --fork --mount-proc --kill-child)
+((EUID == 0)) || ORCA_NS=(unshare --map-current-user --pid --fork --mount-proc --kill-child)
+if ! "${ORCA_NS[@]}" true 2>/dev/null; then
+    ORCA_NS=()
+    if other=$(pgrep -u "$EUID" -x orca); then
+        echo "SKIP: another Orca of this user runs (pid $(echo $other)), and no pid namespace can be made here to start one beside it"
+        exit 77
+    fi
+fi
+
+SPEECH_PID= ORCA_PID=
+# The processes under $1, one pid a line.
+descendants() {
+    cat /proc/[0-9]*/stat 2>/dev/null | awk -v Root="$1" '
+        { pid = $1; sub(/.*\) /, ""); parent[pid] = $2 }
+        END { under[Root] = 1; do { more = 0; for (p in parent) if (!(p in under) && (parent[p] in under)) { under[p] = 1; more = 1 } } while (more)
+              for (p in under) if (p != Root) print p }'
+}
+gone() { local pid; for pid; do [[ ! -e /proc/$pid ]] || return 1; done; }
+# Orca's script, and with it Orca, ended, and all of them gone before their
+# folder is removed: they write there until they end.
+end_orca() {
+    local tree=()
+    if [[ -n $ORCA_PID ]]; then
+        tree=($(descendants "$ORCA_PID"))
+        kill "$ORCA_PID" 2>/dev/null || true
+        wait "$ORCA_PID" 2>/dev/null || true
+    fi
+    if [[ -n $SPEECH_PID ]]; then
+        kill "$SPEECH_PID" 2>/dev/null || true
+        wait "$SPEECH_PID" 2>/dev/null || true
+    fi
+    eventually 10 gone "${tree[@]}" || echo "Orca's processes ${tree[*]} outlived their script" >&2
+    finish
+}
+trap end_orca EXIT
+
+# A home of the test's own: Orca's settings, speech-dispatcher's socket.
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+    XDG_CACHE_HOME=$WORK/home/.cache XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# speech-dispatcher with its dummy module, which plays through libao: it
+# starts only where libao has a device, here its null one.
+echo default_driver=null >"$HOME/.libao"
+mkdir "$WORK/speechd"
+cat >"$WORK/speechd/speechd.conf" <<CONF
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+LogDir "$WORK/speechd"
+CONF
+speech-dispatcher --run-single --timeout 0 --config-dir "$WORK/speechd" >"$WORK/speechd.out" 2>&1 &
+SPEECH_PID=$!
+eventually 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out" "$WORK"/speechd/*.log 2>/dev/null | tail -n 5)"
+
+# Orca's settings as a set-up leaves them, so that it asks nothing; speech
+# on, no key echo (the checks hear the game, not the keys' names).
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'JSON'
+{"general": {"enableSpeech": true, "enableBraille": false, "enableSound": false, "enableKeyEcho": false,
+             "speechServerFactory": "orca.speechdispatcherfactory"},
+ "profiles": {"default": {"profile": ["Default", "default"]}},
+ "pronunciations": {}, "keybindings": {}}
+JSON
+
+start_display
+start_wm openbox
+# A Russian keyboard, as the player's: Alt+С is then a key of its own, not
+# one xdotool maps for the moment.
+setxkbmap -layout ru
+
+# Orca writes its debug file line by line only to a terminal: it gets
+# script's pty, which script copies to the log as it comes.
+LOG=$WORK/orca.log
+script -qfec "$(printf '%q ' "${ORCA_NS[@]}" orca --debug-file /dev/stdout)" "$LOG" >/dev/null 2>&1 </dev/null &
+ORCA_PID=$!
+orca_ready() { grep -aqs 'Starting ATSPI registry' "$LOG"; }
+eventually 60 orca_ready || fail "Orca did not start: $(tail -c 2000 "$LOG" | tr -d '\r')"
+
+# What Orca handed to speech, one utterance a line, without its voice.
+spoken() {
+    grep -a 'SPEECH OUTPUT: ' "$LOG" | tr -d '\r' |
+        sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/'( ?voice=[a-z]+)? ?\[?\{[^{}]*\}\]?\$//" -e "s/'\$//"
+}
+HEARD_FROM=0
+heard_since() { spoken | tail -n +$((HEARD_FROM + 1)); }
+heard_matches() { heard_since | grep -Eq -- "$1"; }
+said() { heard_since | sed "s/.*/'&'/" | paste -sd ' '; }
+# From now on: what Orca says next.
+listen() { HEARD_FROM=$(spoken | wc -l); }
+# Plays keys, then waits for Orca to say a line matching a pattern; without
+# keys, a line said since the last keys or listen:
+#   hear WHAT PATTERN [KEY...]
+hear() {
+    local what=$1 pattern=$2
+    shift 2
+    if (($#)); then
+        listen
+        xdotool key "$@"
+    fi
+    eventually 20 heard_matches "$pattern" || fail "$what: Orca said $(said), nothing like /$pattern/"
+    echo "$what: $(said)"
+}
+
+# The board as the accessibility tree has it; sets LABELS (cell 1 at index
+# 1, 0 for the empty place), FOCUS and, with --solve, MOVES.
+read_board() {
+    local labels moves
+    read -r labels FOCUS moves < <(/usr/bin/python3 "$BOARD" "$GAME_PID" "$@") || return 1
+    IFS=, read -r -a LABELS <<<"0,$labels"
+    IFS=, read -r -a MOVES <<<"$moves"
+}
+# How a tile's name begins when heard: its number, or "пусто".
+spoken_label() { if (($1 == 0)); then echo 'пусто'; else echo "$1"; fi; }
+# The arrow keys from cell $1 to cell $2.
+arrows() {
+    local from=$(($1 - 1)) to=$(($2 - 1)) keys=()
+    while ((from % 4 < to % 4)); do keys+=(Right); from=$((from + 1)); done
+    while ((from % 4 > to % 4)); do keys+=(Left); from=$((from - 1)); done
+    while ((from < to)); do keys+=(Down); from=$((from + 4)); done
+    while ((from > to)); do keys+=(Up); from=$((from - 4)); done
+    echo "${keys[@]}"
+}
+
+listen
+start_game
+hear "the game's window" "Vel_Зельмарки 1\.1"
+hear "level 2" '^2\.?$' Right
+hear "level 1" '^1\.?$' Left
+
+# START by its access key. The menu bar stays on it until Escape.
+hear "START" 'СТАРТ' alt+Cyrillic_es
+xdotool key Escape
+eventually read_board || fail "the board cannot be read on the accessibility bus"
+eventually eval 'read_board && ((LABELS[16] != 0 || LABELS[1] != 1))' || fail "START did not shuffle the board: ${LABELS[*]}"
+
+# Tab reaches the board; the arrows walk all of it, each tile heard.
+hear "Tab to the board" '[0-9]|пусто' Tab
+eventually eval 'read_board && ((FOCUS != 0))' || fail "Tab did not reach the board"
+hear "the focused tile" "^$(spoken_label "${LABELS[FOCUS]}")" # as heard just now
+cell=$FOCUS
+walk=(1 2 3 4 8 7 6 5 9 10 11 12 16 15 14 13)
+for next in "${walk[@]}"; do
+    [[ $next == "$cell" ]] && continue
+    for key in $(arrows "$cell" "$next"); do
+        case $key in Right) cell=$((cell + 1)) ;; Left) cell=$((cell - 1)) ;; Down) cell=$((cell + 4)) ;; Up) cell=$((cell - 4)) ;; esac
+        hear "arrow to cell $cell" "^$(spoken_label "${LABELS[cell]}")([^0-9]|\$)" "$key"
+    done
+done
+
+# A move by Space: the tile above or below the empty place.
+for empty in {1..16}; do ((LABELS[empty] != 0)) || break; done
+tile=$((empty > 4 ? empty - 4 : empty + 4))
+moved=${LABELS[tile]}
+[[ $(arrows "$cell" "$tile") ]] && xdotool key $(arrows "$cell" "$tile")
+cell=$tile
+xdotool key space
+eventually eval 'read_board && ((LABELS[empty] == moved))' || fail "Space on cell $tile did not move tile $moved"
+
+# The game won: the winning moves found on the tree, played by the keys.
+read_board --solve || fail "the board cannot be read"
+keys=()
+for target in "${MOVES[@]}"; do
+    keys+=($(arrows "$cell" "$target") space)
+    cell=$target
+done
+listen
+xdotool key --delay 30 "${keys[@]}"
+eventually 30 eval 'read_board && [[ ${LABELS[*]:1} == "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0" ]]' ||
+    fail "${#MOVES[@]} moves did not solve the board: ${LABELS[*]:1}"
+# The next tick locks the tiles, and the focus falls to the levels.
+eventually 20 heard_matches '^1\.?$' || fail "the end of the game: Orca said $(said)"
+echo "the game won: $(said)"
+
+# About, through the menu bar walked by keys, and back to the game. (Alt+О
+# would leave the main window's menu bar at its keys too, and it may take the
+# focus back from About.)
+hear "the menu bar" 'СТАРТ' Alt_L
+hear "О программе" 'О программе' Right
+hear "About" 'About' Return
+hear "About closed" "Vel_Зельмарки 1\.1" Escape
+
+xdotool key alt+Cyrillic_ve
+wait_game_end
+[[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
+echo "e2e orca: passed"
