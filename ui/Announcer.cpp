@@ -46,7 +46,7 @@ QAccessibleInterface *AnnouncerFactory(const QString &, QObject *Object)
 
 } // namespace
 #else
-#include <QAccessibleAnnouncementEvent>
+#include <QAccessible> // QAccessibleAnnouncementEvent
 #endif
 
 Announcer::Announcer(QWidget *Window)
