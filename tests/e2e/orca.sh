@@ -14,6 +14,7 @@
 # in a pid namespace of its own. Orca starts only one of itself a user and
 # would end another if asked to replace it; in its own namespace it sees no
 # other, and the test ends no process it did not start.
+# ZELMARKI_ORCA_LOG=FILE keeps Orca's whole debug log there.
 if [[ -z ${ZELMARKI_ORCA_BUS:-} ]]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing (scripts/setup-debian installs dbus)" >&2; exit 1; }
     ZELMARKI_ORCA_BUS=1 exec dbus-run-session -- bash ${ZELMARKI_ORCA_TRACE:+-x} "$0" "$@"
@@ -62,6 +63,7 @@ end_orca() {
         wait "$SPEECH_PID" 2>/dev/null || true
     fi
     eventually 10 gone "${tree[@]}" || echo "Orca's processes ${tree[*]} outlived their script" >&2
+    [[ -z ${ZELMARKI_ORCA_LOG:-} ]] || cp "$LOG" "$ZELMARKI_ORCA_LOG" || true
     finish
 }
 trap end_orca EXIT
@@ -132,7 +134,7 @@ hear() {
         xdotool key "$@"
     fi
     eventually 20 heard_matches "$pattern" || fail "$what: Orca said $(said), nothing like /$pattern/"
-    echo "$what: $(said)"
+    if (($#)); then echo "$what: $(said)"; else echo "$what: '$(heard_since | grep -Em1 -- "$pattern")'"; fi
 }
 
 # The board as the accessibility tree has it; sets LABELS (cell 1 at index
@@ -155,62 +157,80 @@ arrows() {
     echo "${keys[@]}"
 }
 
+# Where cell $1 stands, as the game says it.
+place() { echo "ряд $((($1 - 1) / 4 + 1)), столбец $((($1 - 1) % 4 + 1))"; }
+
 listen
 start_game
 hear "the game's window" "Vel_Зельмарки 1\.1"
+hear "how a game begins" 'СТАРТ.*начинает игру'
 hear "level 2" '^2\.?$' Right
 hear "level 1" '^1\.?$' Left
 
 # START by its access key. The menu bar stays on it until Escape.
-hear "START" 'СТАРТ' alt+Cyrillic_es
+hear "START" '^Новая игра, уровень 1\.?$' alt+Cyrillic_es
 xdotool key Escape
 eventually read_board || fail "the board cannot be read on the accessibility bus"
 eventually eval 'read_board && ((LABELS[16] != 0 || LABELS[1] != 1))' || fail "START did not shuffle the board: ${LABELS[*]}"
 
-# Tab reaches the board; the arrows walk all of it, each tile heard.
-hear "Tab to the board" '[0-9]|пусто' Tab
-eventually eval 'read_board && ((FOCUS != 0))' || fail "Tab did not reach the board"
-hear "the focused tile" "^$(spoken_label "${LABELS[FOCUS]}")" # as heard just now
-cell=$FOCUS
-walk=(1 2 3 4 8 7 6 5 9 10 11 12 16 15 14 13)
-for next in "${walk[@]}"; do
-    [[ $next == "$cell" ]] && continue
-    for key in $(arrows "$cell" "$next"); do
-        case $key in Right) cell=$((cell + 1)) ;; Left) cell=$((cell - 1)) ;; Down) cell=$((cell + 4)) ;; Up) cell=$((cell - 4)) ;; esac
-        hear "arrow to cell $cell" "^$(spoken_label "${LABELS[cell]}")([^0-9]|\$)" "$key"
-    done
-done
+# Tab reaches the board at its first cell.
+hear "Tab to the board" "^$(spoken_label "${LABELS[1]}")([^0-9]|\$)" Tab
+hear "Tab to the board, its place" "^$(place 1)"
+cell=1
 
-# A move by Space: the tile above or below the empty place.
+# The time, without leaving the board: flat review's line above the first
+# row holds the field, read as it shows, then in words.
+hear "the time field's line in flat review" '^[0-9]+c\.' KP_Home
+hear "the time in words" '^[0-9]+ секунд[аы]?\.?$' Insert+KP_Begin
+
+# The arrows walk all of the board, each tile heard with its place, and an
+# arrow past the edge says so.
+walk=(2 3 4 8 7 6 5 9 10 11 12 16 15 14 13)
+for next in "${walk[@]}"; do
+    hear "arrow to cell $next" "^$(spoken_label "${LABELS[next]}")([^0-9]|\$)" $(arrows "$cell" "$next")
+    hear "arrow to cell $next, its place" "^$(place "$next")"
+    cell=$next
+done
+hear "an arrow past the edge" '^край' Left
+
+# A move by Space: the tile above or below the empty place, heard where it
+# went; Space again on the place it left has no move to make.
 for empty in {1..16}; do ((LABELS[empty] != 0)) || break; done
 tile=$((empty > 4 ? empty - 4 : empty + 4))
 moved=${LABELS[tile]}
 [[ $(arrows "$cell" "$tile") ]] && xdotool key $(arrows "$cell" "$tile")
 cell=$tile
-xdotool key space
+hear "a move" "^$moved — $(place "$empty")" space
 eventually eval 'read_board && ((LABELS[empty] == moved))' || fail "Space on cell $tile did not move tile $moved"
+hear "no move" '^нет хода' space
 
-# The game won: the winning moves found on the tree, played by the keys.
+# The game won: the winning moves found on the tree, played by the keys at
+# a player's pace, each move heard before the next key. (Keys sent without
+# a pause flood Orca, which then drops events, the win's among them.)
 read_board --solve || fail "the board cannot be read"
-keys=()
+# The last move may be heard as the win itself, when the tick that finds
+# the board solved comes before Orca reads the move's notice.
+moves=${#MOVES[@]}
 for target in "${MOVES[@]}"; do
-    keys+=($(arrows "$cell" "$target") space)
-    cell=$target
+    tile=${LABELS[target]}
+    heard="^$tile — $(place "$cell")"
+    ((--moves)) || heard+="|^Победа за"
+    hear "the move of $tile" "$heard" $(arrows "$cell" "$target") space
+    LABELS[cell]=$tile LABELS[target]=0 cell=$target
 done
-listen
-xdotool key --delay 30 "${keys[@]}"
-eventually 30 eval 'read_board && [[ ${LABELS[*]:1} == "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0" ]]' ||
-    fail "${#MOVES[@]} moves did not solve the board: ${LABELS[*]:1}"
-# The next tick locks the tiles, and the focus falls to the levels.
-eventually 20 heard_matches '^1\.?$' || fail "the end of the game: Orca said $(said)"
-echo "the game won: $(said)"
+hear "the game won" '^Победа за [0-9]+ секунд[уы]?\.?$'
+read_board && [[ ${LABELS[*]:1} == "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0" ]] ||
+    fail "the game was heard won, but the board stands ${LABELS[*]:1}"
 
-# About, through the menu bar walked by keys, and back to the game. (Alt+О
-# would leave the main window's menu bar at its keys too, and it may take the
-# focus back from About.)
-hear "the menu bar" 'СТАРТ' Alt_L
+# About, through the menu bar that F10 opens, heard whole, and back to the
+# game. (Alt+О would leave the main window's menu bar at its keys too, and it
+# may take the focus back from About.)
+hear "F10" 'СТАРТ' F10
 hear "О программе" 'О программе' Right
-hear "About" 'About' Return
+hear "About" '^About' Return
+for part in 'Vel "Зельмарки"' 'Version: 1\.1' '09\.02\.2004' 'Vel soft' 'Programmer: A\. N\. Other'; do
+    hear "About, in it: $part" "^About.*$part"
+done
 hear "About closed" "Vel_Зельмарки 1\.1" Escape
 
 xdotool key alt+Cyrillic_ve
