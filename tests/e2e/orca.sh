@@ -43,26 +43,36 @@ fi
 SPEECH_PID= ORCA_PID=
 # The processes under $1, one pid a line.
 descendants() {
-    cat /proc/[0-9]*/stat 2>/dev/null | awk -v Root="$1" '
+    { cat /proc/[0-9]*/stat 2>/dev/null || true; } | awk -v Root="$1" '
         { pid = $1; sub(/.*\) /, ""); parent[pid] = $2 }
         END { under[Root] = 1; do { more = 0; for (p in parent) if (!(p in under) && (parent[p] in under)) { under[p] = 1; more = 1 } } while (more)
               for (p in under) if (p != Root) print p }'
 }
-gone() { local pid; for pid; do [[ ! -e /proc/$pid ]] || return 1; done; }
-# Orca's script, and with it Orca, ended, and all of them gone before their
-# folder is removed: they write there until they end.
+# Whether the processes have ended: gone, or only waiting to be reaped.
+gone() {
+    local pid
+    for pid; do
+        [[ ! -e /proc/$pid || $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) == Z ]] || return 1
+    done
+}
+# Orca ended, then its script, which ends once its child has; all of them
+# gone before their folder is removed, as they write there until they end.
+# (script itself lets SIGTERM wait for its child's end.)
 end_orca() {
+    set +e # a check that fails here must not leave the rest running
     local tree=()
     if [[ -n $ORCA_PID ]]; then
         tree=($(descendants "$ORCA_PID"))
-        kill "$ORCA_PID" 2>/dev/null || true
-        wait "$ORCA_PID" 2>/dev/null || true
+        ((${#tree[@]} == 0)) || kill "${tree[@]}" 2>/dev/null || true
+        eventually 10 gone "$ORCA_PID" "${tree[@]}" || {
+            echo "Orca's processes outlived their end; killed" >&2
+            kill -KILL "$ORCA_PID" "${tree[@]}" 2>/dev/null || true
+        }
     fi
     if [[ -n $SPEECH_PID ]]; then
         kill "$SPEECH_PID" 2>/dev/null || true
-        wait "$SPEECH_PID" 2>/dev/null || true
+        eventually 10 gone "$SPEECH_PID" || kill -KILL "$SPEECH_PID" 2>/dev/null || true
     fi
-    eventually 10 gone "${tree[@]}" || echo "Orca's processes ${tree[*]} outlived their script" >&2
     [[ -z ${ZELMARKI_ORCA_LOG:-} ]] || cp "$LOG" "$ZELMARKI_ORCA_LOG" || true
     finish
 }
@@ -114,7 +124,7 @@ eventually 60 orca_ready || fail "Orca did not start: $(tail -c 2000 "$LOG" | tr
 
 # What Orca handed to speech, one utterance a line, without its voice.
 spoken() {
-    grep -a 'SPEECH OUTPUT: ' "$LOG" | tr -d '\r' |
+    { grep -a 'SPEECH OUTPUT: ' "$LOG" || true; } | tr -d '\r' |
         sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/'( ?voice=[a-z]+)? ?\[?\{[^{}]*\}\]?\$//" -e "s/'\$//"
 }
 HEARD_FROM=0
@@ -181,7 +191,7 @@ cell=1
 # The time, without leaving the board: flat review's line above the first
 # row holds the field, read as it shows, then in words.
 hear "the time field's line in flat review" '^[0-9]+c\.' KP_Home
-hear "the time in words" '^[0-9]+ секунд[аы]?\.?$' Insert+KP_Begin
+hear "the time in words" '^[0-9]+ секунд(а|ы)?\.?$' Insert+KP_Begin
 
 # The arrows walk all of the board, each tile heard with its place, and an
 # arrow past the edge says so.
@@ -218,7 +228,7 @@ for target in "${MOVES[@]}"; do
     hear "the move of $tile" "$heard" $(arrows "$cell" "$target") space
     LABELS[cell]=$tile LABELS[target]=0 cell=$target
 done
-hear "the game won" '^Победа за [0-9]+ секунд[уы]?\.?$'
+hear "the game won" '^Победа за [0-9]+ секунд(у|ы)?\.?$'
 read_board && [[ ${LABELS[*]:1} == "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0" ]] ||
     fail "the game was heard won, but the board stands ${LABELS[*]:1}"
 
