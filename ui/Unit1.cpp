@@ -205,8 +205,8 @@ void TForm1::TellWhatIsHeard()
         TButton *Tile = Tiles[Cell - 1];
         Tile->setAccessibleDescription(CellPlaceSpoken(Cell));
         connect(Tile, &TButton::EdgeReached, Speaker, [this] { Speaker->Announce(QStringLiteral("край")); });
-        // After the rules' own handler, which is connected first: the
-        // caption the tile had before the click is taken when it is pressed.
+        // Told after the rules' handler, which is connected first; what the
+        // tile showed before it moved is taken as it is pressed.
         connect(Tile, &QPushButton::pressed, this, [this, Tile] { Pressed = Tile->text(); });
         connect(Tile, &QPushButton::clicked, this, [this, Cell] { TellMove(Cell, Pressed); });
     }
