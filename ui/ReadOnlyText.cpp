@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -47,8 +49,32 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
+    QRect characterRect(int Offset) const override
+    {
+        const QString Text = Field()->text();
+        if (Offset < 0 || Offset >= Text.size())
+            return {};
+        // Where QLineEdit draws its text with the cursor at its start, as
+        // the window keeps it: the style's contents rectangle less the text
+        // margins and the line edit's own margins of 2 pixels across and 1
+        // down, the line centred in what is left. A screen reader's review
+        // places and reads the text by these rectangles.
+        const QRect Line = TextLine();
+        const QFontMetrics Metrics = Field()->fontMetrics();
+        // Measured as the line is laid out, kerning and all.
+        const int Left = Line.left() + Metrics.horizontalAdvance(Text.left(Offset));
+        const int Right = Line.left() + Metrics.horizontalAdvance(Text.left(Offset + 1));
+        const QRect Character(Left, Line.top(), Right - Left, Line.height());
+        const QRect Shown = Character & Field()->rect();
+        return Shown.isEmpty() ? QRect() : QRect(Field()->mapToGlobal(Shown.topLeft()), Shown.size());
+    }
+    int offsetAtPoint(const QPoint &Point) const override
+    {
+        for (int Offset = 0; Offset < characterCount(); ++Offset)
+            if (characterRect(Offset).contains(Point))
+                return Offset;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int *Start, int *End) const override
     {
@@ -59,6 +85,22 @@ public:
 
 private:
     QLineEdit *Field() const { return static_cast<QLineEdit *>(widget()); }
+
+    QRect TextLine() const
+    {
+        QLineEdit *Edit = Field();
+        QStyleOptionFrame Frame;
+        Frame.initFrom(Edit);
+        Frame.rect = Edit->contentsRect();
+        Frame.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Frame, Edit) : 0;
+        Frame.midLineWidth = 0;
+        Frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+        const QRect Contents = Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Frame, Edit)
+                                   .marginsRemoved(Edit->textMargins());
+        const int Height = Edit->fontMetrics().height();
+        const int Top = Contents.top() + (Contents.height() - Height + 1) / 2;
+        return {Contents.left() + 2, Top, Contents.width() - 4, Height};
+    }
 };
 
 QAccessibleInterface *ReadOnlyFields(const QString &ClassName, QObject *Object)

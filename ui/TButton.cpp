@@ -17,7 +17,9 @@ int ArrowIndex(int Key)
 void TButton::SetCaption(const QString &Caption)
 {
     setText(Caption);
-    setAccessibleName(Caption.isEmpty() ? QStringLiteral("пусто") : QString());
+    // Each change is an event to a screen reader; a shuffle makes hundreds.
+    if (const QString Name = Caption.isEmpty() ? QStringLiteral("пусто") : QString(); Name != accessibleName())
+        setAccessibleName(Name);
 }
 
 void TButton::SetArrowTarget(Qt::Key Arrow, TButton *Target)
@@ -40,6 +42,8 @@ void TButton::keyPressEvent(QKeyEvent *Event)
         // it out of the board as Tab does.
         if (TButton *Target = ArrowTargets[Arrow]; Target && Target->isEnabled())
             Target->setFocus(Qt::TabFocusReason); // a keyboard move: styles show the focus frame
+        else if (!Target)
+            emit EdgeReached(); // else a player by ear cannot tell it from a lost key
         return;
     }
     QPushButton::keyPressEvent(Event);

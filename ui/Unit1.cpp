@@ -3,19 +3,24 @@
 
 #include "Unit1.h"
 
+#include "Announcer.h"
 #include "Board.h"
 #include "ClockTick.h"
 #include "CompactRadioStyle.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "LevelGroup.h"
 #include "NewGame.h"
 #include "PixelArt.h"
 #include "ReadableColours.h"
 #include "ReadOnlyText.h"
+#include "Spoken.h"
 #include "Unit2.h"
 #include "WindowStates.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QTimer>
 
 TForm1 *Form1 = nullptr;
@@ -23,6 +28,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *Parent)
     : QMainWindow(Parent)
     , Timer1(new QTimer(this))
+    , Speaker(new Announcer(this))
 {
     setupUi(this);
     Tiles = {T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T16};
@@ -54,6 +60,8 @@ TForm1::TForm1(QWidget *Parent)
     KeepNormalAndOnScreen(this);
     KeepCheckedRadioTheTabStop();
     LetArrowsWalkTheBoard();
+    LetF10OpenTheMenu();
+    TellWhatIsHeard();
     for (TButton *Tile : Tiles)
         Tile->SetCaption(Tile->text()); // names the empty place for a screen reader
 
@@ -172,6 +180,70 @@ void TForm1::LetArrowsWalkTheBoard()
                 Tiles[Cell - 1]->SetArrowTarget(S.Arrow, Tiles[Next - 1]);
 }
 
+void TForm1::LetF10OpenTheMenu()
+{
+    // F10 opens the menu bar on the desktops the game runs on (GTK's
+    // programs among them), and a player who plays by ear tries it first.
+    // It does what a lone Alt does: the menu bar takes the focus at its first
+    // command, and Escape, Alt or F10 gives the focus back.
+    auto *F10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(F10, &QShortcut::activated, this, [this] {
+        // Qt offers no call for the menu bar's keyboard mode; its own watch
+        // on this window enters it on a lone Alt, so it is handed one.
+        QKeyEvent Override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &Override);
+        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &Release);
+    });
+}
+
+void TForm1::TellWhatIsHeard()
+{
+    // What the window shows by place a screen reader is told in words.
+    setAccessibleDescription(QStringLiteral("СТАРТ в меню (F10 или Alt+С) начинает игру"));
+    for (int Cell = 1; Cell <= CellCount; ++Cell) {
+        TButton *Tile = Tiles[Cell - 1];
+        Tile->setAccessibleDescription(CellPlaceSpoken(Cell));
+        connect(Tile, &TButton::EdgeReached, Speaker, [this] { Speaker->Announce(QStringLiteral("край")); });
+        // Told after the rules' handler, which is connected first; what the
+        // tile showed before it moved is taken as it is pressed.
+        connect(Tile, &QPushButton::pressed, this, [this, Tile] { Pressed = Tile->text(); });
+        connect(Tile, &QPushButton::clicked, this, [this, Cell] { TellMove(Cell, Pressed); });
+    }
+    Edit1->setAccessibleDescription(TimeTextSpoken(Edit1->text()));
+    ShowAsOneRadioGroup(GroupBox1);
+    // A START that failed has shown its report and started no clock.
+    connect(N5, &QAction::triggered, this, [this] {
+        if (Timer1->isActive())
+            Speaker->Announce(NewGameSpoken(CheckedLevel()));
+    });
+    // The tick that finds the board solved stops the clock.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (!Timer1->isActive())
+            Speaker->Announce(WinSpoken(Seconds));
+    });
+}
+
+void TForm1::TellMove(int Cell, const QString &Moving)
+{
+    // The tile left Cell for the one neighbour that shows its number now.
+    if (Moving.isEmpty() || !Tiles.at(Cell - 1)->text().isEmpty()) {
+        Speaker->Announce(QStringLiteral("нет хода"));
+        return;
+    }
+    for (int Next : Neighbours(Cell))
+        if (Tiles.at(Next - 1)->text() == Moving)
+            Speaker->Announce(MoveSpoken(Moving, Next));
+}
+
+int TForm1::CheckedLevel() const
+{
+    for (int Level = 1; Level <= int(Levels.size()); ++Level)
+        if (Levels[Level - 1]->isChecked())
+            return Level;
+    return 0;
+}
+
 CellLabel TForm1::TileCaption(int Cell) const
 {
     return Tiles.at(Cell - 1)->text().toStdString();
@@ -200,6 +272,7 @@ bool TForm1::RadioChecked(int Level) const
 void TForm1::SetTimeText(const std::string &Text)
 {
     Edit1->setText(QString::fromStdString(Text));
+    Edit1->setAccessibleDescription(TimeTextSpoken(Edit1->text()));
     // Show the leading digits; a text too long for the field is cut at the
     // right rather than scrolled to its end.
     Edit1->setCursorPosition(0);

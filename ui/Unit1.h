@@ -10,6 +10,7 @@
 
 #include <array>
 
+class Announcer;
 class QTimer;
 
 // The main window. Its tile captions are the board, its tile buttons' enabled
@@ -64,8 +65,14 @@ private:
     void ApplyColours();
     void KeepCheckedRadioTheTabStop();
     void LetArrowsWalkTheBoard();
+    void LetF10OpenTheMenu();
+    void TellWhatIsHeard();
+    void TellMove(int Cell, const QString &Moving);
+    int CheckedLevel() const;
 
     QTimer *Timer1;
+    Announcer *Speaker;
+    QString Pressed; // the caption of the tile last pressed, before it moved
     std::array<TButton *, 16> Tiles;
     std::array<QRadioButton *, 10> Levels;
 };

@@ -14,6 +14,7 @@ TAboutBox::TAboutBox()
 {
     setupUi(this);
     ApplyLook();
+    TellWhatIsHeard();
     AboutBox = this;
 }
 
@@ -53,6 +54,22 @@ void TAboutBox::ApplyColours()
     const QColor Text = QApplication::palette().color(QPalette::Base);
     for (QLabel *Label : Labels())
         ShowReadable(Label, QPalette::All, QPalette::WindowText, Text, palette().color(QPalette::Window));
+}
+
+void TAboutBox::TellWhatIsHeard()
+{
+    // Nothing here takes the focus, so a screen reader reads the window as
+    // it opens: its title, then its loose labels, but Orca only those of
+    // three words or more ("Programmer: ..."). The window's description holds
+    // every label in reading order, and each label labels the window, which
+    // makes it no loose label: the whole is heard once.
+    std::array<QLabel *, 7> InReadingOrder{ProductName, Copyright, Version, Label3, Label2, Comments, Label1};
+    QStringList Texts;
+    for (QLabel *Label : InReadingOrder) {
+        Texts << Label->text();
+        Label->setBuddy(this);
+    }
+    setAccessibleDescription(Texts.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 std::array<QLabel *, 7> TAboutBox::Labels() const

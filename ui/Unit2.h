@@ -43,6 +43,7 @@ public:
 private:
     void ApplyLook();
     void ApplyColours();
+    void TellWhatIsHeard();
     std::array<QLabel *, 7> Labels() const;
 
     // A member, not a child: it stops acting where this class's own part of

@@ -1,16 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
+#include "Announcer.h"
 #include "Board.h"
+#include "Player.h"
+#include "Spoken.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QtTest>
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <memory>
+
 
 // What a screen reader hears of the main window as it walks the window's
 // accessible objects.
@@ -25,9 +33,19 @@ private slots:
     void boardReadsTileNumbersAndTheEmptyPlace();
     void namesFollowTheMoves();
     void timeFieldIsReadOnlyTextNamedAndRead();
+    void timeFieldGivesItsCharactersPlaces();
+    void secondsInWords_data();
+    void secondsInWords();
     void levelsReadTheirNumbers();
+    void levelGroupIsNamedOnce();
     void aboutIsADialogReadByItsTitle();
+    void aboutIsHeardWhole();
     void picturesHaveSpokenNames();
+
+    void movesAreAnnounced();
+    void arrowsAtTheEdgeAreAnnounced_data();
+    void arrowsAtTheEdgeAreAnnounced();
+    void startAndWinAreAnnounced();
 
 private:
     QAccessibleInterface *Reader(const char *Name) const
@@ -35,8 +53,15 @@ private:
         return QAccessible::queryAccessibleInterface(Form->findChild<QWidget *>(QLatin1String(Name)));
     }
     QStringList BoardAsHeard() const;
+    void CheckNoticeShows(const QString &Text) const;
+    QWidget *Control(const char *Name) const { return Form->findChild<QWidget *>(QLatin1String(Name)); }
+    void EnableTiles();
 
     std::unique_ptr<TForm1> Form;
+    // What the game has announced. Qt's offscreen platform has no active
+    // accessibility, so no event reaches an update handler; the announcer
+    // says when it has handed a text on.
+    QStringList Heard;
 };
 
 void TestAccessibility::init()
@@ -44,11 +69,40 @@ void TestAccessibility::init()
     Form = std::make_unique<TForm1>();
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Heard.clear();
+    connect(Form->findChild<Announcer *>(), &Announcer::Said, this, [this](const QString &Text) {
+        Heard << Text;
+        CheckNoticeShows(Text);
+    });
 }
 
 void TestAccessibility::cleanup()
 {
     Form.reset();
+}
+
+void TestAccessibility::CheckNoticeShows(const QString &Text) const
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before Qt 6.8, what a reader is told is a notification shown anew
+    // under the text, in a status bar, neither of them on screen.
+    auto *Notice = Form->findChild<QWidget *>("AnnouncerNotice");
+    QAccessibleInterface *Heard = QAccessible::queryAccessibleInterface(Notice);
+    QVERIFY(Notice->isVisible());
+    QCOMPARE(Heard->role(), QAccessible::Notification);
+    QCOMPARE(Heard->text(QAccessible::Name), Text);
+    QCOMPARE(Heard->parent()->role(), QAccessible::StatusBar);
+    QVERIFY(Heard->state().invisible && Heard->parent()->state().invisible);
+    QVERIFY(Notice->parentWidget()->geometry().isEmpty());
+#else
+    Q_UNUSED(Text);
+#endif
+}
+
+void TestAccessibility::EnableTiles()
+{
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        Form->SetTileEnabled(Cell, true);
 }
 
 QStringList TestAccessibility::BoardAsHeard() const
@@ -70,6 +124,14 @@ void TestAccessibility::boardReadsTileNumbersAndTheEmptyPlace()
     Solved << QStringLiteral("пусто");
     QCOMPARE(BoardAsHeard(), Solved);
     QVERIFY(Reader("T7")->state().disabled); // nothing to play before START
+    // Where each tile stands, and what the window does not show: that START
+    // begins a game while the board cannot be reached.
+    const std::pair<const char *, const char *> Places[]{
+        {"T1", "ряд 1, столбец 1"}, {"T7", "ряд 2, столбец 3"}, {"T12", "ряд 3, столбец 4"}, {"T16", "ряд 4, столбец 4"}};
+    for (const auto &[Tile, Place] : Places)
+        QCOMPARE(Reader(Tile)->text(QAccessible::Description), QString::fromUtf8(Place));
+    const QString Hint = QAccessible::queryAccessibleInterface(Form.get())->text(QAccessible::Description);
+    QVERIFY2(Hint.contains(QStringLiteral("СТАРТ")) && Hint.contains(QStringLiteral("F10")), qPrintable(Hint));
 }
 
 void TestAccessibility::namesFollowTheMoves()
@@ -93,15 +155,74 @@ void TestAccessibility::timeFieldIsReadOnlyTextNamedAndRead()
     QVERIFY(!Field->state().editable);
     QCOMPARE(Field->text(QAccessible::Name), QStringLiteral("Время"));
     QCOMPARE(Field->text(QAccessible::Value), QStringLiteral("0c."));
+    QCOMPARE(Field->text(QAccessible::Description), QStringLiteral("0 секунд"));
 
-    // Readers that walk the text by characters and words hear the same.
+    // Readers that walk the text by characters and words hear the same; the
+    // description says it in words.
+    Form->SetTimeText("121c.");
+    QCOMPARE(Field->text(QAccessible::Description), QStringLiteral("121 секунда"));
     Form->SetTimeText("125c.");
     QCOMPARE(Field->text(QAccessible::Value), QStringLiteral("125c."));
+    QCOMPARE(Field->text(QAccessible::Description), QStringLiteral("125 секунд"));
     QAccessibleTextInterface *Text = Field->textInterface();
     QVERIFY(Text);
     QCOMPARE(Text->text(0, Text->characterCount()), QStringLiteral("125c."));
     int Start = -1, End = -1;
     QCOMPARE(Text->textAtOffset(0, QAccessible::WordBoundary, &Start, &End), QStringLiteral("125c"));
+}
+
+void TestAccessibility::timeFieldGivesItsCharactersPlaces()
+{
+    // A screen reader's review finds the text by where its characters stand:
+    // each on the field, one after another on one line, and found again at
+    // its own place.
+    auto *Edit1 = Form->findChild<QLineEdit *>("Edit1");
+    const QRect Field(Edit1->mapToGlobal(QPoint(0, 0)), Edit1->size());
+    for (const char *Time : {"0c.", "77c."}) {
+        Form->SetTimeText(Time);
+        QAccessibleTextInterface *Text = Reader("Edit1")->textInterface();
+        QRect Previous;
+        for (int Offset = 0; Offset < Text->characterCount(); ++Offset) {
+            const QRect Character = Text->characterRect(Offset);
+            QVERIFY2(!Character.isEmpty() && Field.contains(Character), qPrintable(QStringLiteral("%1 at %2").arg(Time).arg(Offset)));
+            if (Offset > 0) {
+                QCOMPARE(Character.left(), Previous.right() + 1);
+                QCOMPARE(Character.top(), Previous.top());
+            }
+            QCOMPARE(Text->offsetAtPoint(Character.center()), Offset);
+            Previous = Character;
+        }
+        QVERIFY(Text->characterRect(Text->characterCount()).isEmpty());
+    }
+}
+
+void TestAccessibility::secondsInWords_data()
+{
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("expected");
+    const std::pair<long long, const char *> Seconds[]{
+        {0, "0 секунд"},     {1, "1 секунда"},     {2, "2 секунды"},     {4, "4 секунды"},
+        {5, "5 секунд"},     {11, "11 секунд"},    {12, "12 секунд"},    {14, "14 секунд"},
+        {21, "21 секунда"},  {22, "22 секунды"},   {25, "25 секунд"},    {101, "101 секунда"},
+        {111, "111 секунд"}, {112, "112 секунд"},  {1001, "1001 секунда"}, {2147483647, "2147483647 секунд"}};
+    for (const auto &[Count, Words] : Seconds)
+        QTest::addRow("%lld", Count) << SecondsSpoken(Count) << QString::fromUtf8(Words);
+    // The field's own text; one of another shape is read as it stands.
+    QTest::newRow("77c.") << TimeTextSpoken("77c.") << QStringLiteral("77 секунд");
+    QTest::newRow("not a time") << TimeTextSpoken("7c") << QStringLiteral("7c");
+    QTest::newRow("too long") << TimeTextSpoken("99999999999999999999c.") << QStringLiteral("99999999999999999999c.");
+    // After "за" the accusative: одну секунду.
+    QTest::newRow("won in 1") << WinSpoken(1) << QStringLiteral("Победа за 1 секунду");
+    QTest::newRow("won in 21") << WinSpoken(21) << QStringLiteral("Победа за 21 секунду");
+    QTest::newRow("won in 3") << WinSpoken(3) << QStringLiteral("Победа за 3 секунды");
+    QTest::newRow("won in 11") << WinSpoken(11) << QStringLiteral("Победа за 11 секунд");
+}
+
+void TestAccessibility::secondsInWords()
+{
+    QFETCH(QString, spoken);
+    QFETCH(QString, expected);
+    QCOMPARE(spoken, expected);
 }
 
 void TestAccessibility::levelsReadTheirNumbers()
@@ -114,6 +235,18 @@ void TestAccessibility::levelsReadTheirNumbers()
     }
 }
 
+void TestAccessibility::levelGroupIsNamedOnce()
+{
+    // The title names the buttons' group, as their label; the box around
+    // them is no named panel of its own besides.
+    QAccessibleInterface *Group = Reader("GroupBox1");
+    QVERIFY(Group->role() != QAccessible::Grouping && Group->role() != QAccessible::Pane);
+    const auto Labels = Reader("RadioButton4")->relations(QAccessible::Label);
+    QCOMPARE(Labels.size(), 1);
+    QCOMPARE(Labels.first().first->object(), Form->findChild<QGroupBox *>("GroupBox1"));
+    QCOMPARE(Labels.first().first->text(QAccessible::Name), QStringLiteral("Сложность:"));
+}
+
 void TestAccessibility::aboutIsADialogReadByItsTitle()
 {
     TAboutBox About;
@@ -121,6 +254,27 @@ void TestAccessibility::aboutIsADialogReadByItsTitle()
     QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(&About);
     QCOMPARE(Window->role(), QAccessible::Dialog);
     QCOMPARE(Window->text(QAccessible::Name), QStringLiteral("About"));
+}
+
+void TestAccessibility::aboutIsHeardWhole()
+{
+    // Nothing in About takes the focus: the reader says the window as it
+    // opens, its description whole, and no label on its own besides.
+    TAboutBox About;
+    About.Present();
+    const QString Description = QAccessible::queryAccessibleInterface(&About)->text(QAccessible::Description);
+    QCOMPARE(Description, QStringLiteral("Vel \"Зельмарки\". Vel soft. Version: 1.1. 09.02.2004. "
+                                         "Programmer: A. N. Other. www.example.org. e-mail: vs@example.org."));
+    const QList<QLabel *> Labels = About.findChildren<QLabel *>();
+    int Texts = 0;
+    for (QLabel *Label : Labels) {
+        if (Label->text().isEmpty())
+            continue; // the picture
+        ++Texts;
+        QVERIFY2(Description.contains(Label->text()), qPrintable(Label->objectName()));
+        QVERIFY2(!QAccessible::queryAccessibleInterface(Label)->relations().isEmpty(), qPrintable(Label->objectName()));
+    }
+    QCOMPARE(Texts, 7);
 }
 
 void TestAccessibility::picturesHaveSpokenNames()
@@ -134,6 +288,70 @@ void TestAccessibility::picturesHaveSpokenNames()
         QCOMPARE(Picture->role(), QAccessible::Graphic);
         QCOMPARE(Picture->text(QAccessible::Name), Name);
     }
+}
+
+void TestAccessibility::movesAreAnnounced()
+{
+    // 1  2  3  4
+    // 5  6  7  8
+    // 9  10 11 12
+    // 13 14 15 -
+    EnableTiles();
+    QTest::mouseClick(Control("T12"), Qt::LeftButton);
+    QTRY_COMPARE(Heard, QStringList{"12 — ряд 4, столбец 4"});
+    // By the keyboard too, and a tile that cannot move says so.
+    Control("T11")->setFocus();
+    QTest::keyClick(Control("T11"), Qt::Key_Space);
+    QTest::keyClick(Control("T1"), Qt::Key_Return);
+    QTest::mouseClick(Control("T11"), Qt::LeftButton); // now the empty place
+    QTRY_COMPARE(Heard, (QStringList{"12 — ряд 4, столбец 4", "11 — ряд 3, столбец 4", "нет хода", "нет хода"}));
+    QCOMPARE(ShownBoard(Form.get()), QStringLiteral("1 2 3 4/5 6 7 8/9 10 - 11/13 14 15 12"));
+}
+
+void TestAccessibility::arrowsAtTheEdgeAreAnnounced_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("right of 4") << "T4" << int(Qt::Key_Right) << QStringList{"край"};
+    QTest::newRow("above 2") << "T2" << int(Qt::Key_Up) << QStringList{"край"};
+    QTest::newRow("left of 9") << "T9" << int(Qt::Key_Left) << QStringList{"край"};
+    QTest::newRow("below 16") << "T16" << int(Qt::Key_Down) << QStringList{"край"};
+    QTest::newRow("inside: the focus moves") << "T6" << int(Qt::Key_Down) << QStringList{};
+}
+
+void TestAccessibility::arrowsAtTheEdgeAreAnnounced()
+{
+    QFETCH(QString, tile);
+    QFETCH(int, arrow);
+    QFETCH(QStringList, heard);
+    EnableTiles();
+    QWidget *Tile = Control(qPrintable(tile));
+    Tile->setFocus();
+    QTest::keyClick(Tile, Qt::Key(arrow));
+    QCoreApplication::processEvents(); // an announcement is sent once the key is handled
+    QCOMPARE(Heard, heard);
+    QCOMPARE(Tile->hasFocus(), !heard.isEmpty());
+}
+
+void TestAccessibility::startAndWinAreAnnounced()
+{
+    Form->findChild<QRadioButton *>("RadioButton3")->setChecked(true);
+    ChooseCommand(Form.get(), "N5");
+    QTRY_COMPARE(Heard, QStringList{"Новая игра, уровень 3"});
+
+    // A tick of a game in play says nothing; the tick that finds the board
+    // solved says the game is won, and in how long.
+    auto *Timer1 = Form->findChild<QTimer *>("Timer1");
+    QMetaObject::invokeMethod(Timer1, "timeout");
+    QCoreApplication::processEvents();
+    QCOMPARE(Heard.size(), 1);
+    for (int Cell = 1; Cell <= CellCount; ++Cell)
+        Form->SetTileCaption(Cell, SolvedLabel(Cell));
+    Form->Seconds = 21;
+    QMetaObject::invokeMethod(Timer1, "timeout");
+    QTRY_COMPARE(Heard, (QStringList{"Новая игра, уровень 3", "Победа за 21 секунду"}));
+    QVERIFY(!Timer1->isActive());
 }
 
 QTEST_MAIN(TestAccessibility)

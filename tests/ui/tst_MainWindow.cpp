@@ -46,6 +46,7 @@ private slots:
     void arrowsWalkTheBoard_data();
     void arrowsWalkTheBoard();
     void keyboardAlonePlaysAMove();
+    void f10OpensTheMenuBar();
 
 private:
     template <typename T = QWidget>
@@ -434,6 +435,28 @@ void TestMainWindow::keyboardAlonePlaysAMove()
     QCOMPARE(Form->TileCaption(16), CellLabel("12"));
     QCOMPARE(Form->TileCaption(12), CellLabel());
     QVERIFY(Control("T12")->hasFocus()); // now the empty place
+}
+
+void TestMainWindow::f10OpensTheMenuBar()
+{
+    // As a lone Alt does: the menu bar takes the focus at its first command,
+    // Escape or F10 again gives the focus back, and Enter chooses.
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    auto *Bar = Control<QMenuBar>("MainMenu1");
+    QWidget *Level = Control("RadioButton1");
+    Level->setFocus();
+    for (Qt::Key Leave : {Qt::Key_Escape, Qt::Key_F10}) {
+        QTest::keyClick(Form->windowHandle(), Qt::Key_F10);
+        QVERIFY(Bar->hasFocus());
+        QCOMPARE(Bar->activeAction(), Control<QAction>("N5"));
+        QTest::keyClick(Form->windowHandle(), Leave);
+        QVERIFY(Level->hasFocus());
+    }
+    QTest::keyClick(Form->windowHandle(), Qt::Key_F10);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Return);
+    QVERIFY(Control("T1")->isEnabled()); // START
+    QVERIFY(Level->hasFocus());
 }
 
 QTEST_MAIN(TestMainWindow)
