@@ -140,6 +140,10 @@ tile_x() { echo $((BOARD_LEFT + TILE_PITCH * (($1 - 1) % 4) + TILE_PITCH / 2)); 
 tile_y() { echo $((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * (($1 - 1) / 4) + TILE_PITCH / 2)); }
 click_tile() { click_at "$(tile_x "$1")" "$(tile_y "$1")"; }
 
+# The image of the main window that shot reads: on X11 the window itself. A
+# test on a compositor redefines it to save the compositor's pixels.
+window_image() { echo "x:$WINDOW"; }
+
 # Saves a screenshot of the main window as $WORK/$1.png and, in the same
 # ImageMagick call, what the checks read from it into $WORK/$1.seen: on the
 # first line a fingerprint of the time field's pixels, then for each cell
@@ -151,7 +155,9 @@ shot() {
         crops+=(\( -clone 0 -crop "33x33+$((BOARD_LEFT + TILE_PITCH * ((cell - 1) % 4) + 8))+$((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * ((cell - 1) / 4) + 8))"
             +repage -colorspace Gray \))
     done
-    convert "x:$WINDOW" -write "$WORK/$1.png" "${crops[@]}" -delete 0 \
+    local image
+    image=$(window_image "$1") || return
+    convert "$image" -write "$WORK/$1.png" "${crops[@]}" -delete 0 \
         -format '%# %[fx:int(100*minima)]\n' info: >"$WORK/$1.seen" || return
     SHOT_DONE=$(now_us)
 }
