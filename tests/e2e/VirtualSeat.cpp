@@ -9,8 +9,9 @@
 // output once the compositor has handled it:
 //   key [MODIFIER+...]KEYSYM   a press and release, e.g. Alt+Cyrillic_ve, Escape
 //   sync                       a round trip
-// Says "ready" once both devices are on the seat. The keyboard's layout is
-// Russian, whose keys give the menu's access letters (В on the D key).
+// Says "ready" once both devices are on the seat; ends with its input or
+// with the compositor. The keyboard's layout is Russian, whose keys give the
+// menu's access letters (В on the D key).
 
 #include "virtual-keyboard-client-protocol.h"
 #include "virtual-pointer-client-protocol.h"
@@ -24,6 +25,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -206,7 +208,8 @@ int main()
     std::cout << "ready" << std::endl;
 
     std::string Line;
-    while (std::getline(std::cin, Line)) {
+    pollfd Inputs[] = {{STDIN_FILENO, POLLIN, 0}, {wl_display_get_fd(Display), POLLIN, 0}};
+    while (poll(Inputs, 2, -1) >= 0 && !(Inputs[1].revents & (POLLHUP | POLLERR)) && std::getline(std::cin, Line)) {
         std::stringstream Words(Line);
         std::string Command, Argument;
         Words >> Command >> Argument;

@@ -206,16 +206,21 @@ report_found() {
     fail "an error report titled $REPORT_TITLE opened; screenshot $(cat "$WORK/report.path" 2>/dev/null)"
 }
 
+# The open report's window, empty while none is open, and a screenshot of
+# report $1 saved as $2. A test on a compositor redefines both.
+open_report() { titled "$REPORT_TITLE" | head -n 1; }
+report_shot() { import -window "$1" "$2" 2>/dev/null; }
+
 # Runs in the background until the test or the game ends.
 watch_reports() {
     local shell=$$
     trap report_found USR1
     (
         while kill -0 "$shell" 2>/dev/null && kill -0 "$GAME_PID" 2>/dev/null; do
-            report=$(titled "$REPORT_TITLE" | head -n 1) || true
+            report=$(open_report) || true
             if [[ -n $report ]]; then
                 shot=$(mktemp --tmpdir zelmarki-report-XXXXXX.png)
-                import -window "$report" "$shot" 2>/dev/null || true
+                report_shot "$report" "$shot" || true
                 echo "$shot" >"$WORK/report.path"
                 kill -USR1 "$shell"
                 exit

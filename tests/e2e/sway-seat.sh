@@ -55,32 +55,17 @@ shows() {
     return 1
 }
 
-# The error report, a window titled with the application title: within a
-# fraction of a second of it the test fails with a screenshot of the output
-# kept outside the test's folder.
-watch_reports() {
-    local shell=$$
-    trap report_found USR1
-    (
-        while kill -0 "$shell" 2>/dev/null && kill -0 "$GAME_PID" 2>/dev/null; do
-            if shows "$REPORT_TITLE"; then
-                shot=$(mktemp --tmpdir zelmarki-report-XXXXXX.png)
-                "${AS_PLAYER[@]}" "${NOBODY[@]}" grim - >"$shot" 2>/dev/null || true
-                echo "$shot" >"$WORK/report.path"
-                kill -USR1 "$shell"
-                exit
-            fi
-            sleep 0.2
-        done
-    ) </dev/null >/dev/null 2>&1 &
-}
+# The error report, a window titled with the application title, and all
+# of sway's output as its screenshot.
+open_report() { shows "$REPORT_TITLE" && echo "$X,$Y"; }
+report_shot() { "${AS_PLAYER[@]}" "${NOBODY[@]}" grim - >"$2" 2>/dev/null; }
 
 # Starts the game as a Wayland client and waits until sway shows its main
 # window focused; sets X and Y to the window's corner.
 start_game() {
-    "${AS_PLAYER[@]}" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" "$GAME" >"$WORK/game.log" 2>&1 &
+    "${AS_PLAYER[@]}" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" "$GAME" >"$WORK/game.log" 2>&1 {SEAT_IN}>&- &
     GAME_PID=$!
-    watch_reports
+    watch_reports {SEAT_IN}>&-
     eventually shows "$TITLE" true || fail "sway shows no focused window of the game: $(game_windows); $(cat "$WORK/game.log")"
     # Keys typed from here reach the window: the seat has told it its focus.
     seat sync
@@ -100,9 +85,13 @@ click_at() {
         sway_msg seat - cursor set 0 0 >/dev/null
 }
 
-# The game ends with status 0 within seconds of the way out $1.
+# The game ends with status 0 within seconds of the way out $1. One that
+# hangs is ended outright: it would not heed SIGTERM any more.
 ends_cleanly() {
-    eventually 8 game_ended || fail "the game has not ended 8 s after $1: $(game_windows); $(cat "$WORK/game.log")"
+    if ! eventually 8 game_ended; then
+        kill -KILL "$GAME_PID"
+        fail "the game has not ended 8 s after $1: $(game_windows); $(cat "$WORK/game.log")"
+    fi
     wait_game_end
     [[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS after $1: $(cat "$WORK/game.log")"
 }
