@@ -8,8 +8,9 @@
 # its tree. A START shuffles the board, a click moves a tile, About opens
 # and Escape closes it, Exit ends the game. Then each way out, Exit clicked,
 # Alt+В, Alt+F4 (bound as desktops bind it), the compositor's close and
-# SIGTERM, ends the game with status 0 within seconds, ROUNDS times each:
-# an exit that hangs one time in seven cannot pass thirty of them by luck.
+# SIGTERM, ends the game with status 0 within seconds, ROUNDS times each (5
+# in the suite: with the first, 26 exits, which an exit that hangs one time
+# in seven passes in 2 runs of 100).
 #   sway-seat.sh path/to/zelmarki path/to/virtual-seat ROUNDS
 source "$(dirname "$0")/lib.sh"
 SEAT=${2:?usage: $0 path/to/zelmarki path/to/virtual-seat ROUNDS}
@@ -36,23 +37,29 @@ seat() {
 }
 eventually grep -qx ready "$WORK/seat.out" || fail "no pointer and keyboard on sway's seat: $(cat "$WORK/seat.out")"
 
-# The game's toplevels in sway's tree, one a line: "FOCUSED X Y TITLE", X and Y
-# the top-left corner of its client area on the output.
+# The game's toplevels in sway's tree, one a line: "FOCUSED X Y WIDTH HEIGHT
+# TITLE", X and Y the top-left corner of its client area on the output.
 game_windows() {
     sway_msg -t get_tree | jq -r --argjson Pid "$GAME_PID" '.. | select(.pid? == $Pid and .type? != "workspace")
-        | "\(.focused) \(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.name)"'
+        | "\(.focused) \(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height) \(.name)"'
 }
 # Whether the game shows a window titled $1, focused when $2 says so; sets X
-# and Y to its client area's corner.
+# and Y to its client area's corner, SIZE to its WIDTHxHEIGHT.
 shows() {
-    local focused x y title
-    while read -r focused x y title; do
+    local focused x y width height title
+    while read -r focused x y width height title; do
         if [[ $title == "$1" && ( -z ${2:-} || $focused == "$2" ) ]]; then
-            X=$x Y=$y
+            X=$x Y=$y SIZE=${width}x$height
             return 0
         fi
     done < <(game_windows)
     return 1
+}
+# Whether the main window is shown at its size, and so where it stays: sway
+# centres a floating window again when its size changes, as the game's may
+# once after it first shows. Sets X and Y.
+main_window_placed() {
+    shows "$TITLE" && [[ $SIZE == "${CLIENT_WIDTH}x$((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]]
 }
 
 # The error report, a window titled with the application title, and all
@@ -66,19 +73,22 @@ start_game() {
     "${AS_PLAYER[@]}" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" "$GAME" >"$WORK/game.log" 2>&1 {SEAT_IN}>&- &
     GAME_PID=$!
     watch_reports {SEAT_IN}>&-
-    eventually shows "$TITLE" true || fail "sway shows no focused window of the game: $(game_windows); $(cat "$WORK/game.log")"
+    eventually eval 'shows "$TITLE" true && main_window_placed' ||
+        fail "sway shows no focused window of the game at its size: $(game_windows); $(cat "$WORK/game.log")"
     # Keys typed from here reach the window: the seat has told it its focus.
     seat sync
 }
 
 # The compositor's pixels of the main window's client area.
 window_image() {
+    main_window_placed || return
     "${AS_PLAYER[@]}" "${NOBODY[@]}" grim -g "$X,$Y ${CLIENT_WIDTH}x$((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" - >"$WORK/$1.grab.png" &&
         echo "$WORK/$1.grab.png"
 }
 # A click of the seat's pointer at X,Y within the main window. The pointer
 # then leaves the window: the headless output draws it into its pixels.
 click_at() {
+    main_window_placed || fail "the main window is not shown at its size: $(game_windows)"
     sway_msg seat - cursor set $((X + $1)) $((Y + $2)) >/dev/null &&
         sway_msg seat - cursor press button1 >/dev/null &&
         sway_msg seat - cursor release button1 >/dev/null &&
@@ -104,13 +114,11 @@ neighbour=$((EMPTY > 4 ? EMPTY - 4 : EMPTY + 4))
 click_tile "$neighbour"
 eventually shows_empty_at moved "$neighbour" ||
     fail "tile $neighbour did not move into the empty place $EMPTY (captionless: $(echo $(captionless_cells moved)))"
-MAIN_X=$X MAIN_Y=$Y
 choose_about
 eventually shows About true || fail "About did not open focused: $(game_windows)"
 seat sync
 seat key Escape
 eventually eval '! shows About' || fail "Escape left About open: $(game_windows)"
-X=$MAIN_X Y=$MAIN_Y
 choose_exit
 ends_cleanly "Exit after a game"
 
