@@ -37,30 +37,33 @@ seat() {
 }
 eventually grep -qx ready "$WORK/seat.out" || fail "no pointer and keyboard on sway's seat: $(cat "$WORK/seat.out")"
 
-# The game's toplevels in sway's tree, one a line: "FOCUSED X Y WIDTH HEIGHT
-# TITLE", X and Y the top-left corner of its client area on the output.
+# The game's toplevels in sway's tree, one a line: "FOCUSED FRAMED X Y WIDTH
+# HEIGHT TITLE", X and Y the top-left corner of its client area on the
+# output, FRAMED whether sway has laid out its title bar.
 game_windows() {
     sway_msg -t get_tree | jq -r --argjson Pid "$GAME_PID" '.. | select(.pid? == $Pid and .type? != "workspace")
-        | "\(.focused) \(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height) \(.name)"'
+        | "\(.focused) \(.deco_rect.height > 0) \(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)"
+          + " \(.window_rect.width) \(.window_rect.height) \(.name)"'
 }
 # Whether the game shows a window titled $1, focused when $2 says so; sets X
-# and Y to its client area's corner, SIZE to its WIDTHxHEIGHT.
+# and Y to its client area's corner, PLACED to whether it stands where it
+# stays: at its size and in its frame.
 shows() {
-    local focused x y width height title
-    while read -r focused x y width height title; do
+    local focused framed x y width height title
+    while read -r focused framed x y width height title; do
         if [[ $title == "$1" && ( -z ${2:-} || $focused == "$2" ) ]]; then
-            X=$x Y=$y SIZE=${width}x$height
+            X=$x Y=$y
+            PLACED=$([[ $framed == true && ${width}x$height == "${CLIENT_WIDTH}x$((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]] &&
+                echo true)
             return 0
         fi
     done < <(game_windows)
     return 1
 }
-# Whether the main window is shown at its size, and so where it stays: sway
-# centres a floating window again when its size changes, as the game's may
-# once after it first shows. Sets X and Y.
-main_window_placed() {
-    shows "$TITLE" && [[ $SIZE == "${CLIENT_WIDTH}x$((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]]
-}
+# Whether the main window stands where it stays; sets X and Y. sway shows a
+# new floating window for a moment without its title bar, 25 pixels higher,
+# and centres it again when its size changes.
+main_window_placed() { shows "$TITLE" && [[ $PLACED == true ]]; }
 
 # The error report, a window titled with the application title, and all
 # of sway's output as its screenshot.
