@@ -71,13 +71,13 @@ open_report() { shows "$REPORT_TITLE" && echo "$X,$Y"; }
 report_shot() { "${AS_PLAYER[@]}" "${NOBODY[@]}" grim - >"$2" 2>/dev/null; }
 
 # Starts the game as a Wayland client and waits until sway shows its main
-# window focused; sets X and Y to the window's corner.
+# window focused where it stays; sets X and Y to the window's corner.
 start_game() {
     "${AS_PLAYER[@]}" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" "$GAME" >"$WORK/game.log" 2>&1 {SEAT_IN}>&- &
     GAME_PID=$!
     watch_reports {SEAT_IN}>&-
-    eventually eval 'shows "$TITLE" true && main_window_placed' ||
-        fail "sway shows no focused window of the game at its size: $(game_windows); $(cat "$WORK/game.log")"
+    eventually eval 'shows "$TITLE" true && [[ $PLACED == true ]]' ||
+        fail "sway shows no focused window of the game where it stays: $(game_windows); $(cat "$WORK/game.log")"
     # Keys typed from here reach the window: the seat has told it its focus.
     seat sync
 }
@@ -91,7 +91,7 @@ window_image() {
 # A click of the seat's pointer at X,Y within the main window. The pointer
 # then leaves the window: the headless output draws it into its pixels.
 click_at() {
-    main_window_placed || fail "the main window is not shown at its size: $(game_windows)"
+    main_window_placed || fail "the main window is not where it stays: $(game_windows)"
     sway_msg seat - cursor set $((X + $1)) $((Y + $2)) >/dev/null &&
         sway_msg seat - cursor press button1 >/dev/null &&
         sway_msg seat - cursor release button1 >/dev/null &&
