@@ -17,6 +17,16 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libwayland-client.so\n";
 }
 
+// A library unloaded before the leak check at exit takes its globals with
+// it, and what only they pointed to shows as a leak of "<unknown module>"
+// that no suppression can match: Mesa's DRI driver, which Qt's Wayland
+// client loads with EGL and unloads as it ends, seen on Debian 12. In the
+// sanitized builds nothing is unloaded.
+extern "C" int dlclose(void *)
+{
+    return 0;
+}
+
 // Qt 6.8 asks the desktop portal for the accent colour as it starts and
 // leaks the call's watcher when the program ends before the answer. Its
 // stack stops in Qt's frames, too short for a suppression to match, so the

@@ -4,6 +4,7 @@
 #include "NoDesktopWatch.h"
 #include "SessionEnd.h"
 #include "StartUpEnvironment.h"
+#include "TeardownBound.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -13,15 +14,22 @@ int main(int argc, char *argv[])
 {
     NoDesktopWatch NoDesktop(argc, argv);
     SetStartUpDefaults();
+    TeardownBound QtTeardown; // lifted once the application object has gone
     QApplication Application(argc, argv);
     NoDesktop.Started();
     // Lets the desktop match the windows with the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMARKI_APP_ID));
 
-    TForm1 MainForm; // the first window created is the main window
-    TAboutBox About; // hidden until "&О программе"
+    int Status = 0;
+    {
+        TForm1 MainForm; // the first window created is the main window
+        TAboutBox About; // hidden until "&О программе"
 
-    CloseOnTerminate(&MainForm);
-    MainForm.show();
-    return Application.exec();
+        CloseOnTerminate(&MainForm);
+        MainForm.show();
+        Status = Application.exec();
+    }
+    // The game's own teardown is done; Qt's may hang on Wayland.
+    QtTeardown.Arm(QGuiApplication::platformName().toUtf8(), QCoreApplication::applicationName().toUtf8(), Status);
+    return Status;
 }

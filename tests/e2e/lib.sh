@@ -142,6 +142,10 @@ tile_x() { echo $((BOARD_LEFT + TILE_PITCH * (($1 - 1) % 4) + TILE_PITCH / 2)); 
 tile_y() { echo $((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * (($1 - 1) / 4) + TILE_PITCH / 2)); }
 click_tile() { click_at "$(tile_x "$1")" "$(tile_y "$1")"; }
 
+# The image of the main window that shot reads: on X11 the window itself. A
+# test on a compositor redefines it to save the compositor's pixels.
+window_image() { echo "x:$WINDOW"; }
+
 # Saves a screenshot of the main window as $WORK/$1.png and, in the same
 # ImageMagick call, what the checks read from it into $WORK/$1.seen: on the
 # first line a fingerprint of the time field's pixels, then for each cell
@@ -153,7 +157,9 @@ shot() {
         crops+=(\( -clone 0 -crop "33x33+$((BOARD_LEFT + TILE_PITCH * ((cell - 1) % 4) + 8))+$((MENU_BAR_HEIGHT + BOARD_TOP + TILE_PITCH * ((cell - 1) / 4) + 8))"
             +repage -colorspace Gray \))
     done
-    convert "x:$WINDOW" -write "$WORK/$1.png" "${crops[@]}" -delete 0 \
+    local image
+    image=$(window_image "$1") || return
+    convert "$image" -write "$WORK/$1.png" "${crops[@]}" -delete 0 \
         -format '%# %[fx:int(100*minima)]\n' info: >"$WORK/$1.seen" || return
     SHOT_DONE=$(now_us)
 }
@@ -202,16 +208,21 @@ report_found() {
     fail "an error report titled $REPORT_TITLE opened; screenshot $(cat "$WORK/report.path" 2>/dev/null)"
 }
 
+# The open report's window, empty while none is open, and a screenshot of
+# report $1 saved as $2. A test on a compositor redefines both.
+open_report() { titled "$REPORT_TITLE" | head -n 1; }
+report_shot() { import -window "$1" "$2" 2>/dev/null; }
+
 # Runs in the background until the test or the game ends.
 watch_reports() {
     local shell=$$
     trap report_found USR1
     (
         while kill -0 "$shell" 2>/dev/null && kill -0 "$GAME_PID" 2>/dev/null; do
-            report=$(titled "$REPORT_TITLE" | head -n 1) || true
+            report=$(open_report) || true
             if [[ -n $report ]]; then
                 shot=$(mktemp --tmpdir zelmarki-report-XXXXXX.png)
-                import -window "$report" "$shot" 2>/dev/null || true
+                report_shot "$report" "$shot" || true
                 echo "$shot" >"$WORK/report.path"
                 kill -USR1 "$shell"
                 exit

@@ -3,62 +3,20 @@
 # SPDX-License-Identifier: MIT
 
 # The real program under sway, a tiling Wayland compositor, on its headless
-# backend. On native Wayland the Qt Test program given second plays there. Through XWayland, sway's default for X11 programs, the game floats,
-# and a full-screen request, by sway's own command or by the X11 one, leaves
-# it at 205 x 296 where it stood. sway refuses to run as root, so when the
-# suite runs as root, sway and the programs it shows run as nobody, from
-# copies in a folder nobody can read; otherwise as the caller.
+# backend. On native Wayland the Qt Test program given second plays there.
+# Through XWayland, sway's default for X11 programs, the game floats, and a
+# full-screen request, by sway's own command or by the X11 one, leaves it at
+# 205 x 296 where it stood.
 source "$(dirname "$0")/lib.sh"
 PLAY=${2:?usage: $0 path/to/zelmarki path/to/tst_WaylandPlay}
-
-SWAY_PID=
-stop_sway() {
-    # Its X11 and Wayland clients end with it.
-    [[ -n $SWAY_PID ]] && kill "$SWAY_PID" 2>/dev/null && { wait "$SWAY_PID" 2>/dev/null || true; }
-    return 0
-}
-trap 'stop_sway; finish' EXIT
-
-RUNTIME=$WORK/runtime
-mkdir -m 700 "$RUNTIME"
-if ((EUID == 0)); then
-    chmod 755 "$WORK"
-    cp "$GAME" "$PLAY" "$WORK/"
-    GAME=$WORK/$(basename "$GAME") PLAY=$WORK/$(basename "$PLAY")
-    chown nobody:nogroup "$RUNTIME"
-    NOBODY=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-else
-    NOBODY=()
-fi
-
-# Runs the rest as the player (nobody or the caller) in the session of the sway started below, with
-# nothing else of the caller's environment: "${AS_PLAYER[@]}" command. An
-# array, not a function, so that $! of a command started in the background
-# is the command's own.
-AS_PLAYER=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK" XDG_RUNTIME_DIR="$RUNTIME")
-
-# One 1024 x 768 output, no input devices; sets SWAYSOCK, WAYLAND_NAME and
-# XWAYLAND_DISPLAY (sway starts XWayland when a program first needs it).
-start_sway() {
-    cat >"$WORK/sway.conf" <<CONF
-output HEADLESS-1 resolution 1024x768 position 0,0
-exec sh -c 'echo "\$WAYLAND_DISPLAY \$DISPLAY" >"$RUNTIME/displays"'
-CONF
-    "${AS_PLAYER[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        "${NOBODY[@]}" sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
-    SWAY_PID=$!
-    eventually test -s "$RUNTIME/displays" || fail "sway did not start: $(tail -n 20 "$WORK/sway.log")"
-    read -r WAYLAND_NAME XWAYLAND_DISPLAY <"$RUNTIME/displays"
-    SWAYSOCK=$(find "$RUNTIME" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n 1)
-    [[ -n $WAYLAND_NAME && -n $XWAYLAND_DISPLAY && -n $SWAYSOCK ]] || fail "sway: no displays or socket: $(cat "$RUNTIME/displays")"
-    AS_PLAYER+=(SWAYSOCK="$SWAYSOCK")
-}
-sway_msg() { "${AS_PLAYER[@]}" "${NOBODY[@]}" swaymsg "$@"; }
+source "$(dirname "$0")/sway-session.sh"
+GAME=$(player_copy "$GAME") PLAY=$(player_copy "$PLAY")
 
 start_sway
 
-# Native Wayland: games played by clicks and by keys, About opened twice,
-# Exit, the title bar's maximize.
+# Native Wayland, by Qt Test: games played to their end by clicks and by
+# keys, About chosen twice, the title bar's maximize. (Played through sway's
+# seat: sway-seat.sh.)
 "${AS_PLAYER[@]}" WAYLAND_DISPLAY="$WAYLAND_NAME" QT_QPA_PLATFORM=wayland "${NOBODY[@]}" timeout "$(within 60)" "$PLAY" \
     >"$WORK/play.log" 2>&1 ||
     fail "playing on sway's Wayland: $(cat "$WORK/play.log")"

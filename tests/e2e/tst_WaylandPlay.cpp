@@ -16,17 +16,20 @@
 
 // The game's windows on a real Wayland compositor, driven through the
 // widgets: the compositor must map them for a game to be seen and played.
+// What a person can do through the compositor's seat, the end-to-end test
+// on sway does; here, what needs the game's own clock or a title bar that
+// Qt draws.
 class TestWaylandPlay : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aGameIsPlayedAboutOpensOnceAndExitCloses();
+    void aGameIsPlayedToTheEndAndAboutOpensOnce();
     void aGameIsPlayedByKeysToTheStoppedClock();
     void titleBarMaximizeLeavesTheWindowAsItWas();
 };
 
-void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
+void TestWaylandPlay::aGameIsPlayedToTheEndAndAboutOpensOnce()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     // The first START of a run at 14:05:37 on level 1 leaves
@@ -51,9 +54,6 @@ void TestWaylandPlay::aGameIsPlayedAboutOpensOnceAndExitCloses()
     for (const QWidget *Window : QApplication::topLevelWidgets())
         Abouts += Window->isVisible() && Window->windowTitle() == QLatin1String("About");
     QCOMPARE(Abouts, 1);
-
-    ChooseCommand(&Form, "N2");
-    QTRY_VERIFY(!Form.isVisible());
     SetTimeTextSource(nullptr);
 }
 

@@ -73,7 +73,8 @@ timeout "$(within 10)" xdotool search --sync --onlyvisible --pid "$GAME_PID" >/d
 terminate_game
 [[ $GAME_STATUS == 0 ]] || fail "on X11 the game ended with status $GAME_STATUS on SIGTERM"
 
-# A game played, About opened twice, Exit: on Wayland, by Qt Test.
+# A game played to its end, About chosen twice, the title bar's maximize:
+# on Wayland, by Qt Test.
 env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" timeout "$(within 60)" "$PLAY" \
     >"$WORK/play.log" 2>&1 ||
     fail "playing on Wayland: $(cat "$WORK/play.log")"
