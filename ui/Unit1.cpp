@@ -152,6 +152,15 @@ void TForm1::changeEvent(QEvent *Event)
     // Minimizing the main window minimizes the whole program.
     if (Event->type() == QEvent::WindowStateChange && AboutBox)
         AboutBox->FollowMainWindow(isMinimized());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 (Debian 13) reads the window's first activation as the focus
+    // it already has, without its description: how a game begins is then
+    // announced, once. (Orca 43, with Qt 6.4, reads the description.)
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && !StartHintTold) {
+        StartHintTold = true;
+        Speaker->Announce(accessibleDescription());
+    }
+#endif
     QMainWindow::changeEvent(Event);
 }
 

@@ -73,6 +73,7 @@ private:
     QTimer *Timer1;
     Announcer *Speaker;
     QString Pressed; // the caption of the tile last pressed, before it moved
+    bool StartHintTold = false; // the window's description announced on its first activation
     std::array<TButton *, 16> Tiles;
     std::array<QRadioButton *, 10> Levels;
 };

@@ -25,6 +25,8 @@ BOARD=$(dirname "$0")/atspi-board.py
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup-debian installs it)"
 done
+# On unstable bsdutils, which holds it, is no longer essential.
+command -v script >/dev/null || fail "script is missing (scripts/setup-debian installs bsdutils)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/setup-debian installs it)"
 
 # Orca's own namespace, where its check for another Orca of this user sees
@@ -119,13 +121,16 @@ setxkbmap -layout ru
 LOG=$WORK/orca.log
 script -qfec "$(printf '%q ' "${ORCA_NS[@]}" orca --debug-file /dev/stdout)" "$LOG" >/dev/null 2>&1 </dev/null &
 ORCA_PID=$!
-orca_ready() { grep -aqs 'Starting ATSPI registry' "$LOG"; }
+# Ready once it enters its event loop, its listeners registered: "Starting
+# ATSPI registry" (Orca 43), "Starting Atspi main event loop" (48 and on).
+orca_ready() { grep -aiqs 'ORCA: Starting ATSPI' "$LOG"; }
 eventually 60 orca_ready || fail "Orca did not start: $(tail -c 2000 "$LOG" | tr -d '\r')"
 
-# What Orca handed to speech, one utterance a line, without its voice.
+# What Orca handed to speech, one utterance a line, without its voice (a
+# dict, nested from Orca 48 on, after the quoted text).
 spoken() {
     { grep -a 'SPEECH OUTPUT: ' "$LOG" || true; } | tr -d '\r' |
-        sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/'( ?voice=[a-z]+)? ?\[?\{[^{}]*\}\]?\$//" -e "s/'\$//"
+        sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/'( ?voice=[a-z]+)? ?\[?\{.*\$//" -e "s/'\$//"
 }
 HEARD_FROM=0
 heard_since() { spoken | tail -n +$((HEARD_FROM + 1)); }
@@ -174,8 +179,9 @@ listen
 start_game
 hear "the game's window" "Vel_Зельмарки 1\.1"
 hear "how a game begins" 'СТАРТ.*начинает игру'
-hear "level 2" '^2\.?$' Right
-hear "level 1" '^1\.?$' Left
+# The number begins what is said, alone (Orca 43) or with its state (48).
+hear "level 2" "^2([^0-9]|\$)" Right
+hear "level 1" "^1([^0-9]|\$)" Left
 
 # START by its access key. The menu bar stays on it until Escape.
 hear "START" '^Новая игра, уровень 1\.?$' alt+Cyrillic_es
