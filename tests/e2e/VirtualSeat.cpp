@@ -120,12 +120,12 @@ struct Chord
     std::vector<uint32_t> Masks;
 };
 
-bool Parse(const Keys &Map, const std::string &Spec, Chord &Out, std::string &Error)
+bool Parse(const Keys &Map, const std::string &Written, Chord &Out, std::string &Error)
 {
-    std::stringstream Parts(Spec);
+    std::stringstream Pieces(Written);
     std::string Part;
     std::vector<std::string> Names;
-    while (std::getline(Parts, Part, '+'))
+    while (std::getline(Pieces, Part, '+'))
         Names.push_back(Part);
     for (size_t I = 0; I < Names.size(); ++I) {
         std::string Keysym = Names[I];
