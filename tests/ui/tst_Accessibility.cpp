@@ -67,13 +67,20 @@ private:
 void TestAccessibility::init()
 {
     Form = std::make_unique<TForm1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     Heard.clear();
     connect(Form->findChild<Announcer *>(), &Announcer::Said, this, [this](const QString &Text) {
         Heard << Text;
         CheckNoticeShows(Text);
     });
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where Qt has announcements, the window's first activation tells how a
+    // game begins, once; each test then hears only what it does.
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTRY_COMPARE(Heard, QStringList{Form->accessibleDescription()});
+    Heard.clear();
+#endif
 }
 
 void TestAccessibility::cleanup()
