@@ -31,6 +31,11 @@ import sys
 import tempfile
 import time
 
+# The source tree stays as checked out: no bytecode cache beside the module.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from fifteen_solver import solve  # noqa: E402
+
 # --- X client ---------------------------------------------------------------
 
 X11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
@@ -244,43 +249,6 @@ def ReadBoard(Pixels, Templates):
     return Board
 
 
-def Solve(Board):
-    """The cells to click, in order, to put the tiles in order (IDA*)."""
-    def Distance(B):
-        return sum(abs(I // 4 - (V - 1) // 4) + abs(I % 4 - (V - 1) % 4) for I, V in enumerate(B) if V)
-
-    Path = []
-
-    def Search(B, Gap, Cost, Bound, Previous):
-        H = Distance(B)
-        if H == 0:
-            return True
-        if Cost + H > Bound:
-            return Cost + H
-        Least = None
-        for Step in (-4, 4, -1, 1):
-            Next = Gap + Step
-            if not 0 <= Next < 16 or (Step in (-1, 1) and Next // 4 != Gap // 4) or Next == Previous:
-                continue
-            B[Gap], B[Next] = B[Next], 0
-            Path.append(Next + 1)
-            Found = Search(B, Next, Cost + 1, Bound, Gap)
-            if Found is True:
-                return True
-            Path.pop()
-            B[Next], B[Gap] = B[Gap], 0
-            Least = Found if Least is None or Found < Least else Least
-        return Least
-
-    B = list(Board)
-    Bound = Distance(B)
-    while True:
-        Found = Search(B, B.index(0), 0, Bound, None)
-        if Found is True:
-            return Path
-        Bound = Found
-
-
 class Game:
     def __init__(self, Path, Name="zelmarki"):
         self.Name = Name
@@ -301,7 +269,7 @@ class Game:
         if Phase == "during a game":
             Click(self.Window, GEOMETRY["START_X"], GEOMETRY["COMMAND_Y"])  # START, at level 1
         elif Phase == "after a game":
-            for Cell in Solve(ReadBoard(self.Grab(), self.Templates)):
+            for Cell in solve(ReadBoard(self.Grab(), self.Templates)):
                 Click(self.Window, LEFT + TILE * ((Cell - 1) % 4) + TILE // 2, MENU_BAR + TOP + TILE * ((Cell - 1) // 4) + TILE // 2)
             # The next tick notices the order and disables the tiles.
             Deadline = time.monotonic() + 3
