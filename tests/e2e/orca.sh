@@ -109,6 +109,18 @@ cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'JSON'
  "profiles": {"default": {"profile": ["Default", "default"]}},
  "pronunciations": {}, "keybindings": {}}
 JSON
+# Orca 51 keeps them in GSettings instead: here in a file of the test's own
+# (the keyfile backend), not in the user's dconf. There flat review follows
+# the focus unless told not to, and goes back to it whenever the text it
+# reviews changes, as the time does every second: a player who reviews the
+# time turns that off, as the README says.
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'KEYFILE'
+[org/gnome/orca/default/typing-echo]
+key-echo=false
+[org/gnome/orca/default/flat-review]
+focus-tracking='off'
+KEYFILE
 
 start_display
 start_wm openbox
@@ -119,7 +131,7 @@ setxkbmap -layout ru
 # Orca writes its debug file line by line only to a terminal: it gets
 # script's pty, which script copies to the log as it comes.
 LOG=$WORK/orca.log
-script -qfec "$(printf '%q ' "${ORCA_NS[@]}" orca --debug-file /dev/stdout)" "$LOG" >/dev/null 2>&1 </dev/null &
+script -qfec "$(printf '%q ' "${ORCA_NS[@]}" env GSETTINGS_BACKEND=keyfile orca --debug-file /dev/stdout)" "$LOG" >/dev/null 2>&1 </dev/null &
 ORCA_PID=$!
 # Ready once it enters its event loop, its listeners registered: "Starting
 # ATSPI registry" (Orca 43), "Starting Atspi main event loop" (48 and on).
@@ -140,13 +152,15 @@ said() { heard_since | sed "s/.*/'&'/" | paste -sd ' '; }
 listen() { HEARD_FROM=$(spoken | wc -l); }
 # Plays keys, then waits for Orca to say a line matching a pattern; without
 # keys, a line said since the last keys or listen:
-#   hear WHAT PATTERN [KEY...]
+#   [KEY_HOLD=MS] hear WHAT PATTERN [KEY...]
+# KEY_HOLD holds each key that long, as a hand does, where xdotool's
+# instant press and release would be read otherwise.
 hear() {
     local what=$1 pattern=$2
     shift 2
     if (($#)); then
         listen
-        xdotool key "$@"
+        xdotool key ${KEY_HOLD:+--delay "$KEY_HOLD"} "$@"
     fi
     eventually 20 heard_matches "$pattern" || fail "$what: Orca said $(said), nothing like /$pattern/"
     if (($#)); then echo "$what: $(said)"; else echo "$what: '$(heard_since | grep -Em1 -- "$pattern")'"; fi
@@ -196,8 +210,10 @@ cell=1
 
 # The time, without leaving the board: flat review's line above the first
 # row holds the field, read as it shows, then in words.
-hear "the time field's line in flat review" '^[0-9]+c\.' KP_Home
-hear "the time in words" '^[0-9]+ секунд(а|ы)?\.?$' Insert+KP_Begin
+# Orca 51 takes a review key whose release it has already seen when the key
+# is handled for a new command, and starts its review again at the focus.
+KEY_HOLD=150 hear "the time field's line in flat review" '^[0-9]+c\.' KP_Home
+KEY_HOLD=150 hear "the time in words" '^[0-9]+ секунд(а|ы)?\.?$' Insert+KP_Begin
 
 # The arrows walk all of the board, each tile heard with its place, and an
 # arrow past the edge says so.
@@ -241,11 +257,18 @@ read_board && [[ ${LABELS[*]:1} == "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0" ]] ||
 # About, through the menu bar that F10 opens, heard whole, and back to the
 # game. (Alt+О would leave the main window's menu bar at its keys too, and it
 # may take the focus back from About.)
-hear "F10" 'СТАРТ' F10
+# F10 by its key: xdotool (3.20160805) finds the keysym F10 on a level of
+# the Russian layout of xkb-data 2.48 (unstable) that it reaches with Alt,
+# and would press Alt with it.
+f10=$(xmodmap -pke | awk '$3 == "=" && $4 == "F10" { print $2; exit }')
+[[ -n $f10 ]] || fail "no key gives F10: $(xmodmap -pke | grep -w F10)"
+hear "F10" 'СТАРТ' "$f10"
 hear "О программе" 'О программе' Right
-hear "About" '^About' Return
+# Its title begins what is said, or follows the product's name (Orca 51).
+about='(^|[[:space:]])About[[:space:]]'
+hear "About" "$about" Return
 for part in 'Vel "Зельмарки"' 'Version: 1\.1' '09\.02\.2004' 'Vel soft' 'Programmer: A\. N\. Other'; do
-    hear "About, in it: $part" "^About.*$part"
+    hear "About, in it: $part" "$about.*$part"
 done
 hear "About closed" "Vel_Зельмарки 1\.1" Escape
 
