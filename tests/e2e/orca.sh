@@ -260,7 +260,8 @@ read_board && [[ ${LABELS[*]:1} == "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0" ]] ||
 # F10 by its key: xdotool (3.20160805) finds the keysym F10 on a level of
 # the Russian layout of xkb-data 2.48 (unstable) that it reaches with Alt,
 # and would press Alt with it.
-f10=$(xmodmap -pke | awk '$3 == "=" && $4 == "F10" { print $2; exit }')
+# (awk reads all of xmodmap's list: leaving early would end xmodmap by SIGPIPE.)
+f10=$(xmodmap -pke | awk '$3 == "=" && $4 == "F10" && !key { key = $2 } END { print key }')
 [[ -n $f10 ]] || fail "no key gives F10: $(xmodmap -pke | grep -w F10)"
 hear "F10" 'СТАРТ' "$f10"
 hear "О программе" 'О программе' Right
