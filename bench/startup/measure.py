@@ -352,7 +352,9 @@ def Measure(Subject, Display, Env, IdleSeconds, Settle):
 
 def StartXvfb(Work):
     Read, Write = os.pipe()
-    Server = subprocess.Popen(["Xvfb", "-displayfd", str(Write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    # -noreset: a server that resets as its last client leaves refuses the next one meanwhile.
+    Server = subprocess.Popen(["Xvfb", "-displayfd", str(Write), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                               "-noreset"],
                               pass_fds=(Write,), stderr=subprocess.DEVNULL)
     os.close(Write)
     Number = b""
