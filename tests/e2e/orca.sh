@@ -210,8 +210,9 @@ cell=1
 
 # The time, without leaving the board: flat review's line above the first
 # row holds the field, read as it shows, then in words.
-# Orca 51 takes a review key whose release it has already seen when the key
-# is handled for a new command, and starts its review again at the focus.
+# The review keys are held as a hand holds them: Orca 51 handles a key only
+# after it has queued the key's release, and with xdotool's instant release
+# it takes the next review key for a new command, starting again at the focus.
 KEY_HOLD=150 hear "the time field's line in flat review" '^[0-9]+c\.' KP_Home
 KEY_HOLD=150 hear "the time in words" '^[0-9]+ секунд(а|ы)?\.?$' Insert+KP_Begin
 
