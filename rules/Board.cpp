@@ -38,17 +38,20 @@ CellLabel SolvedLabel(int Cell)
     return Cell == CellCount ? CellLabel() : std::to_string(Cell);
 }
 
-void MoveTile(int Cell)
+TileMove MoveTile(int Cell)
 {
     GameWindow &W = Form();
+    TileMove Made;
     // Every neighbour is tried, even after a move: with one empty place on
     // the board no second one can be empty, so at most one tile moves.
     for (int Next : Neighbours(Cell)) {
         if (W.TileCaption(Next).empty()) {
-            W.SetTileCaption(Next, W.TileCaption(Cell));
+            Made = {W.TileCaption(Cell), Cell, Next};
+            W.SetTileCaption(Next, Made.Tile);
             W.SetTileCaption(Cell, CellLabel());
         }
     }
+    return Made;
 }
 
 bool IsSolved()

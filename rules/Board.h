@@ -34,9 +34,21 @@ int CellBeside(int Cell, int RowStep, int ColumnStep);
 // "1" to "15" for cells 1 to 15, the empty text for cell 16.
 CellLabel SolvedLabel(int Cell);
 
+// What one MoveTile did: the tile that slid from cell From into the empty
+// place at cell To, or nothing (To is 0). The window tells a player by ear
+// from this alone.
+struct TileMove
+{
+    CellLabel Tile;
+    int From = 0;
+    int To = 0;
+
+    bool Moved() const { return To != 0; }
+};
+
 // Slides the tile of Cell into the empty place when that is a neighbour;
 // otherwise, and for any number off the board, changes nothing.
-void MoveTile(int Cell);
+TileMove MoveTile(int Cell);
 
 bool IsSolved();
 void SetSolvedArrangement();

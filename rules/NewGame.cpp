@@ -17,16 +17,21 @@ std::uint8_t ShuffleLengthOf(int Level)
     return Level >= 1 && Level <= LevelCount ? Lengths[Level - 1] : 0;
 }
 
-std::uint8_t ShuffleLength()
+int CheckedLevel()
 {
-    std::uint8_t Length = 0;
+    int Checked = 0;
     for (int Level = 1; Level <= LevelCount; ++Level)
         if (Form().RadioChecked(Level))
-            Length = ShuffleLengthOf(Level);
-    return Length;
+            Checked = Level;
+    return Checked;
 }
 
-void NewGame()
+std::uint8_t ShuffleLength()
+{
+    return ShuffleLengthOf(CheckedLevel());
+}
+
+int NewGame()
 {
     GameWindow &W = Form();
     W.StopTimer();
@@ -40,7 +45,8 @@ void NewGame()
     // Pick cells as a player would and count only the picks that moved a
     // tile. Every board reached this way is solvable. The loop ends: the
     // empty place always has a neighbour among cells 1 to 15.
-    const std::uint8_t Length = ShuffleLength();
+    const int Level = CheckedLevel();
+    const std::uint8_t Length = ShuffleLengthOf(Level);
     for (std::uint8_t Moves = 0; Moves < Length;) {
         const Snapshot Before = TakeSnapshot();
         ++Moves;
@@ -52,4 +58,5 @@ void NewGame()
 
     if (!W.StartTimer())
         throw EFailure("Not enough timers available");
+    return Level;
 }

@@ -47,12 +47,16 @@ TEST(SolvedLabel, IsTheCellNumberButForTheLastCell)
     EXPECT_EQ(SolvedLabel(16), "");
 }
 
+// A move and what MoveTile reports of it: the tile and the cell it went to,
+// or no tile and cell 0 when nothing moved.
 struct MoveCase
 {
     const char *Name;
     const char *Before;
     int Cell;
     const char *After;
+    const char *Tile;
+    int To;
 };
 
 void PrintTo(const MoveCase &Case, std::ostream *Out)
@@ -64,27 +68,35 @@ class MoveTileTest : public RulesTest, public ::testing::WithParamInterface<Move
 {
 };
 
-TEST_P(MoveTileTest, MovesOnlyATileBesideTheEmptyPlace)
+TEST_P(MoveTileTest, MovesOnlyATileBesideTheEmptyPlaceAndSaysWhere)
 {
-    Window.SetBoard(GetParam().Before);
-    MoveTile(GetParam().Cell);
-    EXPECT_EQ(Window.Board(), GetParam().After);
+    const MoveCase &Case = GetParam();
+    Window.SetBoard(Case.Before);
+    const TileMove Made = MoveTile(Case.Cell);
+    EXPECT_EQ(Window.Board(), Case.After);
+    EXPECT_EQ(Made.Tile, Case.Tile);
+    EXPECT_EQ(Made.To, Case.To);
+    EXPECT_EQ(Made.From, Case.To ? Case.Cell : 0);
+    EXPECT_EQ(Made.Moved(), Case.To != 0);
 }
+
+constexpr const char *EmptyFirstInRow2 = "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5";
 
 INSTANTIATE_TEST_SUITE_P(
     Board, MoveTileTest,
     ::testing::Values(
-        MoveCase{"AboveIntoEmpty", Solved, 12, "1 2 3 4/5 6 7 8/9 10 11 -/13 14 15 12"},
-        MoveCase{"LeftIntoEmpty", Solved, 15, "1 2 3 4/5 6 7 8/9 10 11 12/13 14 - 15"},
-        MoveCase{"DiagonalStays", Solved, 11, Solved},
-        MoveCase{"EmptyCellStays", Solved, 16, Solved},
-        MoveCase{"NoWrapFromRowEnd", "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5", 4, "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5"},
-        MoveCase{"RightIntoEmpty", "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5", 6, "1 2 3 4/6 - 7 8/9 10 11 12/13 14 15 5"},
-        MoveCase{"DownIntoEmpty", "- 2 3 4/1 6 7 8/9 10 11 12/13 14 15 5", 5, "1 2 3 4/- 6 7 8/9 10 11 12/13 14 15 5"},
-        MoveCase{"NoSlideOfTwo", Solved, 8, Solved},
-        MoveCase{"CellZero", Solved, 0, Solved},
-        MoveCase{"CellSeventeen", Solved, 17, Solved},
-        MoveCase{"NegativeCell", Solved, -4, Solved}),
+        MoveCase{"AboveIntoEmpty", Solved, 12, "1 2 3 4/5 6 7 8/9 10 11 -/13 14 15 12", "12", 16},
+        MoveCase{"LeftIntoEmpty", Solved, 15, "1 2 3 4/5 6 7 8/9 10 11 12/13 14 - 15", "15", 16},
+        MoveCase{"DiagonalStays", Solved, 11, Solved, "", 0},
+        MoveCase{"EmptyCellStays", Solved, 16, Solved, "", 0},
+        MoveCase{"NoWrapFromRowEnd", EmptyFirstInRow2, 4, EmptyFirstInRow2, "", 0},
+        MoveCase{"RightIntoEmpty", EmptyFirstInRow2, 6, "1 2 3 4/6 - 7 8/9 10 11 12/13 14 15 5", "6", 5},
+        MoveCase{"DownIntoEmpty", "- 2 3 4/1 6 7 8/9 10 11 12/13 14 15 5", 5, EmptyFirstInRow2, "1", 1},
+        MoveCase{"UpIntoEmpty", EmptyFirstInRow2, 9, "1 2 3 4/9 6 7 8/- 10 11 12/13 14 15 5", "9", 5},
+        MoveCase{"NoSlideOfTwo", Solved, 8, Solved, "", 0},
+        MoveCase{"CellZero", Solved, 0, Solved, "", 0},
+        MoveCase{"CellSeventeen", Solved, 17, Solved, "", 0},
+        MoveCase{"NegativeCell", Solved, -4, Solved, "", 0}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(RulesTest, BlankLabelIsNotTheEmptyPlace)

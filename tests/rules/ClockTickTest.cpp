@@ -25,17 +25,24 @@ protected:
         HoldTime("14:05:37"); // leaves "1 2 3 4/5 6 11 7/9 10 - 8/13 14 15 12"
         NewGame();
     }
-    void Tick(int Count = 1)
+    // The last tick's report; every tick before it must have counted on.
+    TickResult Tick(int Count = 1)
     {
-        for (int I = 0; I < Count; ++I)
-            ClockTick();
+        TickResult Last;
+        for (int I = 0; I < Count; ++I) {
+            EXPECT_FALSE(Last.Won) << "a tick after the win";
+            Last = ClockTick();
+        }
+        return Last;
     }
     void Solve() { Window.SetBoard(Solved); }
 };
 
 TEST_F(ClockTickTest, CountsTicksWhileUnsolved)
 {
-    Tick(125);
+    const TickResult Counted = Tick(125);
+    EXPECT_FALSE(Counted.Won);
+    EXPECT_EQ(Counted.Seconds, 125);
     EXPECT_EQ(Window.Seconds, 125);
     EXPECT_EQ(Window.TimeText, "125c.");
     EXPECT_TRUE(Window.TimerRunning);
@@ -46,7 +53,9 @@ TEST_F(ClockTickTest, SolvingTickStopsTheGameWithoutCounting)
 {
     Tick(41);
     Solve();
-    Tick();
+    const TickResult Win = Tick();
+    EXPECT_TRUE(Win.Won);
+    EXPECT_EQ(Win.Seconds, 41); // the time the field shows, not one more
     EXPECT_EQ(Window.Seconds, 41);
     EXPECT_EQ(Window.TimeText, "41c.");
     EXPECT_FALSE(Window.TimerRunning);
@@ -59,7 +68,7 @@ TEST_F(ClockTickTest, SolvedBoardUndoneBeforeTheTickGoesUnnoticed)
     Tick(3);
     Solve();
     MoveTile(15);
-    Tick();
+    EXPECT_FALSE(Tick().Won);
     EXPECT_EQ(Window.TimeText, "4c.");
     EXPECT_TRUE(Window.TimerRunning);
     EXPECT_TRUE(Window.AllEnabled(true));
@@ -78,7 +87,9 @@ TEST_F(ClockTickTest, BoardInOrderButForTheBottomRowPlaysOn)
 TEST_F(ClockTickTest, GameSolvedBeforeItsFirstTickKeepsTheOldTime)
 {
     Solve();
-    Tick();
+    const TickResult Win = Tick();
+    EXPECT_TRUE(Win.Won);
+    EXPECT_EQ(Win.Seconds, 0);
     EXPECT_EQ(Window.TimeText, "0c.");
     EXPECT_EQ(Window.Seconds, 0);
     EXPECT_FALSE(Window.TimerRunning);
@@ -130,7 +141,7 @@ TEST_F(ClockTickTest, CountStaysAtItsLargestValue)
     EXPECT_EQ(Window.TimeText, "2147483647c.");
     EXPECT_TRUE(Window.TimerRunning);
     Solve();
-    Tick();
+    EXPECT_EQ(Tick().Seconds, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(Window.TimeText, "2147483647c.");
     EXPECT_FALSE(Window.TimerRunning);
 }

@@ -53,7 +53,7 @@ TEST_P(ShuffleLengthTest, MakesExactlyTheLevelsEffectiveMoves)
 {
     Window.CheckedLevel = GetParam();
     HoldTime("13:27:41");
-    NewGame();
+    EXPECT_EQ(NewGame(), GetParam()); // the level it says it began
     EXPECT_EQ(MovesMade(BoardsRead, Window), MovesAtLevel[GetParam()]);
     EXPECT_TRUE(IsPermutationWithOneEmpty(Window));
     EXPECT_TRUE(Window.TimerRunning);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(NewGame, ShuffleLengthTest, ::testing::Range(1, LevelCo
 TEST_F(RulesTest, NoLevelCheckedShufflesNothing)
 {
     Window.CheckedLevel = 0;
-    NewGame();
+    EXPECT_EQ(NewGame(), 0);
     EXPECT_EQ(Window.Board(), Solved);
     EXPECT_TRUE(Window.TimerRunning);
 }
@@ -213,5 +213,6 @@ TEST_F(RulesTest, ShuffleLengthTakesTheLastCheckedLevel)
         bool RadioChecked(int Level) const override { return Level == 2 || Level == 7; }
     } Window2;
     BindWindow(&Window2);
+    EXPECT_EQ(CheckedLevel(), 7);
     EXPECT_EQ(ShuffleLength(), 60);
 }
