@@ -63,6 +63,10 @@ Announcer::Announcer(QWidget *Window)
     Notice->setGeometry(0, 0, 0, 0);
     Notice->hide();
 #endif
+    // Built once a screen reader listens, which may be after the window
+    // has been shown: a child made then stays hidden unless shown.
+    if (Window->isVisible())
+        show();
 }
 
 void Announcer::Announce(const QString &Text)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zelmarki authors
 // SPDX-License-Identifier: MIT
 
-#include "LevelGroup.h"
+#include "OneRadioGroup.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>

@@ -56,9 +56,9 @@ public:
             return {};
         // Where QLineEdit draws its text with the cursor at its start, as
         // the window keeps it: the style's contents rectangle less the text
-        // margins and the line edit's own margins of 2 pixels across and 1
-        // down, the line centred in what is left. A screen reader's review
-        // places and reads the text by these rectangles.
+        // margins, less 2 pixels at each side, the line centred in the
+        // height. A screen reader's review places and reads the text by
+        // these rectangles.
         const QRect Line = TextLine();
         const QFontMetrics Metrics = Field()->fontMetrics();
         // Measured as the line is laid out, kerning and all.
@@ -98,6 +98,10 @@ private:
         const QRect Contents = Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Frame, Edit)
                                    .marginsRemoved(Edit->textMargins());
         const int Height = Edit->fontMetrics().height();
+        // Copied from QLineEdit::paintEvent (Qt 6.4 to 6.11), which keeps
+        // its 2 pixels in a private constant: a Qt that draws the line
+        // elsewhere leaves these rectangles behind in silence (the tests
+        // check only that they lie on the field, one after another).
         const int Top = Contents.top() + (Contents.height() - Height + 1) / 2;
         return {Contents.left() + 2, Top, Contents.width() - 4, Height};
     }
@@ -115,11 +119,10 @@ QAccessibleInterface *ReadOnlyFields(const QString &ClassName, QObject *Object)
 
 void ShowAsReadOnlyText(QLineEdit *Field)
 {
-    Field->setReadOnly(true);
     // Asked before Qt's own factories; installed once however often called.
     QAccessible::installFactory(ReadOnlyFields);
-    // Qt made the field's interface while the layout was set up, before the
-    // field was read-only; that one gives way to the read-only one.
+    // Qt may have made the field's interface already, before this factory
+    // was there; that one gives way to the read-only one.
     QAccessibleInterface *Made = QAccessible::queryAccessibleInterface(Field);
     if (Made && !dynamic_cast<ReadOnlyTextInterface *>(Made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Made));

@@ -3,8 +3,6 @@
 
 #include "Spoken.h"
 
-#include "Board.h"
-
 #include <QRegularExpression>
 
 QString RussianPlural(long long Count, const QString &One, const QString &Few, const QString &Many)
@@ -43,6 +41,11 @@ QString CellPlaceSpoken(int Cell)
 QString MoveSpoken(const QString &Tile, int Cell)
 {
     return QStringLiteral("%1 — %2").arg(Tile, CellPlaceSpoken(Cell));
+}
+
+QString MoveSpoken(const TileMove &Made)
+{
+    return Made.Moved() ? MoveSpoken(QString::fromStdString(Made.Tile), Made.To) : QStringLiteral("нет хода");
 }
 
 QString NewGameSpoken(int Level)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Board.h"
+
 #include <QString>
 
 // What a screen reader says of the game, in words: the window shows
@@ -25,6 +27,10 @@ QString CellPlaceSpoken(int Cell);
 
 // A tile slid into Cell: "7 — ряд 3, столбец 2".
 QString MoveSpoken(const QString &Tile, int Cell);
+
+// What a move did: the tile and where it went, or "нет хода" when nothing
+// moved.
+QString MoveSpoken(const TileMove &Made);
 
 // A new game at Level: "Новая игра, уровень 3".
 QString NewGameSpoken(int Level);

@@ -3,14 +3,13 @@
 
 #include "Unit1.h"
 
+#include "AccessibilityActive.h"
 #include "Announcer.h"
-#include "Board.h"
-#include "ClockTick.h"
 #include "CompactRadioStyle.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
-#include "LevelGroup.h"
 #include "NewGame.h"
+#include "OneRadioGroup.h"
 #include "PixelArt.h"
 #include "ReadableColours.h"
 #include "ReadOnlyText.h"
@@ -23,12 +22,13 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *Parent)
     : QMainWindow(Parent)
     , Timer1(new QTimer(this))
-    , Speaker(new Announcer(this))
 {
     setupUi(this);
     Tiles = {T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T16};
@@ -61,9 +61,7 @@ TForm1::TForm1(QWidget *Parent)
     KeepCheckedRadioTheTabStop();
     LetArrowsWalkTheBoard();
     LetF10OpenTheMenu();
-    TellWhatIsHeard();
-    for (TButton *Tile : Tiles)
-        Tile->SetCaption(Tile->text()); // names the empty place for a screen reader
+    OnceAccessibilityActive(this, [this] { TellWhatIsHeard(); });
 
     Form1 = this;
     BindWindow(this);
@@ -107,7 +105,6 @@ void TForm1::ApplyLook()
         Tile->setFont(TileFont);
 
     Edit1->setFont(TimeFieldFont());
-    ShowAsReadOnlyText(Edit1);
 
     setWindowIcon(WholePixelIcon(QStringLiteral(":/pictures/Board.xpm")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -156,10 +153,8 @@ void TForm1::changeEvent(QEvent *Event)
     // Orca 48 (Debian 13) reads the window's first activation as the focus
     // it already has, without its description: how a game begins is then
     // announced, once. (Orca 43, with Qt 6.4, reads the description.)
-    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && !StartHintTold) {
-        StartHintTold = true;
-        Speaker->Announce(accessibleDescription());
-    }
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        TellStartHintOnce();
 #endif
     QMainWindow::changeEvent(Event);
 }
@@ -209,48 +204,52 @@ void TForm1::LetF10OpenTheMenu()
 void TForm1::TellWhatIsHeard()
 {
     // What the window shows by place a screen reader is told in words.
+    Speaker = new Announcer(this);
     setAccessibleDescription(QStringLiteral("СТАРТ в меню (F10 или Alt+С) начинает игру"));
     for (int Cell = 1; Cell <= CellCount; ++Cell) {
         TButton *Tile = Tiles[Cell - 1];
+        Tile->SetCaption(Tile->text()); // names the empty place
         Tile->setAccessibleDescription(CellPlaceSpoken(Cell));
-        connect(Tile, &TButton::EdgeReached, Speaker, [this] { Speaker->Announce(QStringLiteral("край")); });
-        // Told after the rules' handler, which is connected first; what the
-        // tile showed before it moved is taken as it is pressed.
-        connect(Tile, &QPushButton::pressed, this, [this, Tile] { Pressed = Tile->text(); });
-        connect(Tile, &QPushButton::clicked, this, [this, Cell] { TellMove(Cell, Pressed); });
+        Wire(Tile, &TButton::EdgeReached, &TForm1::TellEdge);
     }
+    ShowAsReadOnlyText(Edit1);
     Edit1->setAccessibleDescription(TimeTextSpoken(Edit1->text()));
     ShowAsOneRadioGroup(GroupBox1);
-    // A START that failed has shown its report and started no clock.
-    connect(N5, &QAction::triggered, this, [this] {
-        if (Timer1->isActive())
-            Speaker->Announce(NewGameSpoken(CheckedLevel()));
-    });
-    // The tick that finds the board solved stops the clock.
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (!Timer1->isActive())
-            Speaker->Announce(WinSpoken(Seconds));
-    });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A reader that came after the window's first activation hears the hint
+    // on this one.
+    if (isActiveWindow())
+        TellStartHintOnce();
+#endif
 }
 
-void TForm1::TellMove(int Cell, const QString &Moving)
+void TForm1::TellStartHintOnce()
 {
-    // The tile left Cell for the one neighbour that shows its number now.
-    if (Moving.isEmpty() || !Tiles.at(Cell - 1)->text().isEmpty()) {
-        Speaker->Announce(QStringLiteral("нет хода"));
-        return;
-    }
-    for (int Next : Neighbours(Cell))
-        if (Tiles.at(Next - 1)->text() == Moving)
-            Speaker->Announce(MoveSpoken(Moving, Next));
+    if (Speaker && !std::exchange(StartHintTold, true))
+        Speaker->Announce(accessibleDescription());
 }
 
-int TForm1::CheckedLevel() const
+void TForm1::TellEdge()
 {
-    for (int Level = 1; Level <= int(Levels.size()); ++Level)
-        if (Levels[Level - 1]->isChecked())
-            return Level;
-    return 0;
+    Speaker->Announce(QStringLiteral("край"));
+}
+
+void TForm1::TellMove(const TileMove &Made)
+{
+    if (Speaker)
+        Speaker->Announce(MoveSpoken(Made));
+}
+
+void TForm1::TellNewGame(int Level)
+{
+    if (Speaker)
+        Speaker->Announce(NewGameSpoken(Level));
+}
+
+void TForm1::TellTick(const TickResult &Tick)
+{
+    if (Speaker && Tick.Won)
+        Speaker->Announce(WinSpoken(Tick.Seconds));
 }
 
 CellLabel TForm1::TileCaption(int Cell) const
@@ -281,7 +280,8 @@ bool TForm1::RadioChecked(int Level) const
 void TForm1::SetTimeText(const std::string &Text)
 {
     Edit1->setText(QString::fromStdString(Text));
-    Edit1->setAccessibleDescription(TimeTextSpoken(Edit1->text()));
+    if (Speaker)
+        Edit1->setAccessibleDescription(TimeTextSpoken(Edit1->text()));
     // Show the leading digits; a text too long for the field is cut at the
     // right rather than scrolled to its end.
     Edit1->setCursorPosition(0);
@@ -303,24 +303,24 @@ void TForm1::StopTimer()
     Timer1->stop();
 }
 
-void TForm1::T1Click() { MoveTile(1); }
-void TForm1::T2Click() { MoveTile(2); }
-void TForm1::T3Click() { MoveTile(3); }
-void TForm1::T4Click() { MoveTile(4); }
-void TForm1::T5Click() { MoveTile(5); }
-void TForm1::T6Click() { MoveTile(6); }
-void TForm1::T7Click() { MoveTile(7); }
-void TForm1::T8Click() { MoveTile(8); }
-void TForm1::T9Click() { MoveTile(9); }
-void TForm1::T10Click() { MoveTile(10); }
-void TForm1::T11Click() { MoveTile(11); }
-void TForm1::T12Click() { MoveTile(12); }
-void TForm1::T13Click() { MoveTile(13); }
-void TForm1::T14Click() { MoveTile(14); }
-void TForm1::T15Click() { MoveTile(15); }
-void TForm1::T16Click() { MoveTile(16); }
+void TForm1::T1Click() { TellMove(MoveTile(1)); }
+void TForm1::T2Click() { TellMove(MoveTile(2)); }
+void TForm1::T3Click() { TellMove(MoveTile(3)); }
+void TForm1::T4Click() { TellMove(MoveTile(4)); }
+void TForm1::T5Click() { TellMove(MoveTile(5)); }
+void TForm1::T6Click() { TellMove(MoveTile(6)); }
+void TForm1::T7Click() { TellMove(MoveTile(7)); }
+void TForm1::T8Click() { TellMove(MoveTile(8)); }
+void TForm1::T9Click() { TellMove(MoveTile(9)); }
+void TForm1::T10Click() { TellMove(MoveTile(10)); }
+void TForm1::T11Click() { TellMove(MoveTile(11)); }
+void TForm1::T12Click() { TellMove(MoveTile(12)); }
+void TForm1::T13Click() { TellMove(MoveTile(13)); }
+void TForm1::T14Click() { TellMove(MoveTile(14)); }
+void TForm1::T15Click() { TellMove(MoveTile(15)); }
+void TForm1::T16Click() { TellMove(MoveTile(16)); }
 
-void TForm1::Timer1Timer() { ClockTick(); }
+void TForm1::Timer1Timer() { TellTick(ClockTick()); }
 void TForm1::N2Click() { close(); }
 void TForm1::N4Click() { if (AboutBox) AboutBox->Present(); }
-void TForm1::N5Click() { NewGame(); }
+void TForm1::N5Click() { TellNewGame(NewGame()); }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Board.h"
+#include "ClockTick.h"
 #include "Window.h"
 #include "ui_Unit1.h"
 
@@ -67,12 +69,14 @@ private:
     void LetArrowsWalkTheBoard();
     void LetF10OpenTheMenu();
     void TellWhatIsHeard();
-    void TellMove(int Cell, const QString &Moving);
-    int CheckedLevel() const;
+    void TellStartHintOnce();
+    void TellEdge();
+    void TellMove(const TileMove &Made);
+    void TellNewGame(int Level);
+    void TellTick(const TickResult &Tick);
 
     QTimer *Timer1;
-    Announcer *Speaker;
-    QString Pressed; // the caption of the tile last pressed, before it moved
+    Announcer *Speaker = nullptr; // there once a screen reader listens
     bool StartHintTold = false; // the window's description announced on its first activation
     std::array<TButton *, 16> Tiles;
     std::array<QRadioButton *, 10> Levels;

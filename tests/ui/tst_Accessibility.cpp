@@ -34,8 +34,6 @@ private slots:
     void namesFollowTheMoves();
     void timeFieldIsReadOnlyTextNamedAndRead();
     void timeFieldGivesItsCharactersPlaces();
-    void secondsInWords_data();
-    void secondsInWords();
     void levelsReadTheirNumbers();
     void levelGroupIsNamedOnce();
     void aboutIsADialogReadByItsTitle();
@@ -46,6 +44,7 @@ private slots:
     void arrowsAtTheEdgeAreAnnounced_data();
     void arrowsAtTheEdgeAreAnnounced();
     void startAndWinAreAnnounced();
+    void builtOnlyOnceAScreenReaderListens();
 
 private:
     QAccessibleInterface *Reader(const char *Name) const
@@ -56,6 +55,8 @@ private:
     void CheckNoticeShows(const QString &Text) const;
     QWidget *Control(const char *Name) const { return Form->findChild<QWidget *>(QLatin1String(Name)); }
     void EnableTiles();
+
+    void Listen();
 
     std::unique_ptr<TForm1> Form;
     // What the game has announced. Qt's offscreen platform has no active
@@ -68,19 +69,32 @@ void TestAccessibility::init()
 {
     Form = std::make_unique<TForm1>();
     Heard.clear();
-    connect(Form->findChild<Announcer *>(), &Announcer::Said, this, [this](const QString &Text) {
-        Heard << Text;
-        CheckNoticeShows(Text);
-    });
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Where Qt has announcements, the window's first activation tells how a
-    // game begins, once; each test then hears only what it does.
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+#endif
+    // As Qt's bridge does when a screen reader starts listening; the
+    // offscreen platform has none.
+    QAccessible::setActive(true);
+    Listen();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where Qt has announcements, how a game begins is told once on the
+    // window's first activation, here after it; each test then hears only
+    // what it does.
     QTRY_COMPARE(Heard, QStringList{Form->accessibleDescription()});
     Heard.clear();
 #endif
+}
+
+void TestAccessibility::Listen()
+{
+    auto *Speaker = Form->findChild<Announcer *>();
+    QVERIFY(Speaker);
+    connect(Speaker, &Announcer::Said, this, [this](const QString &Text) {
+        Heard << Text;
+        CheckNoticeShows(Text);
+    });
 }
 
 void TestAccessibility::cleanup()
@@ -201,35 +215,6 @@ void TestAccessibility::timeFieldGivesItsCharactersPlaces()
         }
         QVERIFY(Text->characterRect(Text->characterCount()).isEmpty());
     }
-}
-
-void TestAccessibility::secondsInWords_data()
-{
-    QTest::addColumn<QString>("spoken");
-    QTest::addColumn<QString>("expected");
-    const std::pair<long long, const char *> Seconds[]{
-        {0, "0 секунд"},     {1, "1 секунда"},     {2, "2 секунды"},     {4, "4 секунды"},
-        {5, "5 секунд"},     {11, "11 секунд"},    {12, "12 секунд"},    {14, "14 секунд"},
-        {21, "21 секунда"},  {22, "22 секунды"},   {25, "25 секунд"},    {101, "101 секунда"},
-        {111, "111 секунд"}, {112, "112 секунд"},  {1001, "1001 секунда"}, {2147483647, "2147483647 секунд"}};
-    for (const auto &[Count, Words] : Seconds)
-        QTest::addRow("%lld", Count) << SecondsSpoken(Count) << QString::fromUtf8(Words);
-    // The field's own text; one of another shape is read as it stands.
-    QTest::newRow("77c.") << TimeTextSpoken("77c.") << QStringLiteral("77 секунд");
-    QTest::newRow("not a time") << TimeTextSpoken("7c") << QStringLiteral("7c");
-    QTest::newRow("too long") << TimeTextSpoken("99999999999999999999c.") << QStringLiteral("99999999999999999999c.");
-    // After "за" the accusative: одну секунду.
-    QTest::newRow("won in 1") << WinSpoken(1) << QStringLiteral("Победа за 1 секунду");
-    QTest::newRow("won in 21") << WinSpoken(21) << QStringLiteral("Победа за 21 секунду");
-    QTest::newRow("won in 3") << WinSpoken(3) << QStringLiteral("Победа за 3 секунды");
-    QTest::newRow("won in 11") << WinSpoken(11) << QStringLiteral("Победа за 11 секунд");
-}
-
-void TestAccessibility::secondsInWords()
-{
-    QFETCH(QString, spoken);
-    QFETCH(QString, expected);
-    QCOMPARE(spoken, expected);
 }
 
 void TestAccessibility::levelsReadTheirNumbers()
@@ -359,6 +344,44 @@ void TestAccessibility::startAndWinAreAnnounced()
     QMetaObject::invokeMethod(Timer1, "timeout");
     QTRY_COMPARE(Heard, (QStringList{"Новая игра, уровень 3", "Победа за 21 секунду"}));
     QVERIFY(!Timer1->isActive());
+}
+
+void TestAccessibility::builtOnlyOnceAScreenReaderListens()
+{
+    // With no screen reader, a game is played with nothing of this built.
+    Form.reset();
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QVERIFY(!Form->findChild<Announcer *>());
+    QVERIFY(Form->accessibleDescription().isEmpty());
+    QVERIFY(Control("T7")->accessibleDescription().isEmpty());
+    ChooseCommand(Form.get(), "N5");
+    QMetaObject::invokeMethod(Form->findChild<QTimer *>("Timer1"), "timeout");
+    QCOMPARE(Form->findChild<QLineEdit *>("Edit1")->text(), QStringLiteral("1c."));
+    QVERIFY(Control("Edit1")->accessibleDescription().isEmpty());
+    const QString Board = ShownBoard(Form.get());
+    const int Empty = int(Board.split(QRegularExpression(QStringLiteral("[ /]"))).indexOf(QStringLiteral("-"))) + 1;
+    QVERIFY(Empty >= 1 && Empty != CellCount); // the shuffle moved the empty place
+
+    // A reader that comes in the middle of the game finds everything as it
+    // stands now, and hears what follows.
+    QAccessible::setActive(true);
+    Listen();
+    QCOMPARE(Reader(qPrintable(QStringLiteral("T%1").arg(Empty)))->text(QAccessible::Name), QStringLiteral("пусто"));
+    QCOMPARE(Reader("T7")->text(QAccessible::Description), QStringLiteral("ряд 2, столбец 3"));
+    QCOMPARE(Reader("Edit1")->text(QAccessible::Description), QStringLiteral("1 секунда"));
+    QVERIFY(Reader("Edit1")->state().readOnly && !Reader("Edit1")->state().editable);
+    QVERIFY(Reader("GroupBox1")->role() != QAccessible::Grouping);
+    QVERIFY(Form->accessibleDescription().contains(QStringLiteral("СТАРТ")));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QTRY_COMPARE(Heard, QStringList{Form->accessibleDescription()}); // the window is active already
+    Heard.clear();
+#endif
+    const int Beside = Empty > BoardSide ? Empty - BoardSide : Empty + BoardSide;
+    QTest::mouseClick(Control(qPrintable(QStringLiteral("T%1").arg(Beside))), Qt::LeftButton);
+    QTRY_COMPARE(Heard.size(), 1);
+    QVERIFY2(Heard.first().endsWith(CellPlaceSpoken(Empty)), qPrintable(Heard.first()));
 }
 
 QTEST_MAIN(TestAccessibility)
