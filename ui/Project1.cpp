@@ -14,7 +14,10 @@ int main(int argc, char *argv[])
 {
     NoDesktopWatch NoDesktop(argc, argv);
     SetStartUpDefaults();
-    TeardownBound QtTeardown; // lifted once the application object has gone
+    // Declared before the application object so that it outlives it
+    // (objects go in reverse order): declared after, it would be lifted
+    // before the teardown it bounds, and nothing would say so.
+    TeardownBound QtTeardown;
     QApplication Application(argc, argv);
     NoDesktop.Started();
     // Lets the desktop match the windows with the installed menu entry and icon.

@@ -33,15 +33,23 @@ double Luminance(const QColor &Colour)
 // colour, so the colour itself reads a little better than the least.
 constexpr double Spare = 0.5;
 
+double ContrastOfLuminances(double A, double B)
+{
+    return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+}
+
 // The first of Wanted's mixes toward End, in steps of 1/255, that reaches
 // AimedContrast on Ground; End itself when none before it does.
 QColor FirstReadableMix(const QColor &Ground, const QColor &Wanted, const QColor &End, double AimedContrast)
 {
+    // The ground's light is worked out once, not at each of up to 254 steps:
+    // at start-up this loop is most of what the colour rule costs.
+    const double GroundLight = Luminance(Ground);
     for (int Step = 1; Step < 255; ++Step) {
         auto Mix = [Step](int From, int To) { return From + (To - From) * Step / 255; };
         const QColor Mixed(Mix(Wanted.red(), End.red()), Mix(Wanted.green(), End.green()),
                            Mix(Wanted.blue(), End.blue()));
-        if (Contrast(Mixed, Ground) >= AimedContrast)
+        if (ContrastOfLuminances(Luminance(Mixed), GroundLight) >= AimedContrast)
             return Mixed;
     }
     return End;
@@ -79,8 +87,7 @@ private:
 
 double Contrast(const QColor &One, const QColor &Other)
 {
-    const double A = Luminance(One), B = Luminance(Other);
-    return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+    return ContrastOfLuminances(Luminance(One), Luminance(Other));
 }
 
 QColor ReadableOn(const QColor &Ground, const QColor &Wanted, double Least)

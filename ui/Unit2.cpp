@@ -79,6 +79,7 @@ std::array<QLabel *, 7> TAboutBox::Labels() const
 
 void TAboutBox::Present()
 {
+    // tst_WindowStates holds the keepers to this order in a copy of its own.
     Place.CentreOnFirstShowing();
     HiddenWithMain = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);

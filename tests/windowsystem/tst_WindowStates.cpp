@@ -72,7 +72,10 @@ public:
 };
 
 // The About window as the keepers see it: centred at its first showing, its
-// place kept over hiding and showing.
+// place kept over hiding and showing. Present and setVisible copy how
+// TAboutBox (ui/Unit2.cpp) drives its AboutPlace, which this library may
+// not include: a change to that order there must be made here too, or these
+// tests go on proving the old one.
 class TestWindowStates::AboutWindow : public QDialog
 {
 public:
