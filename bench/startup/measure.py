@@ -367,6 +367,22 @@ def StartXvfb(Work):
     return Server, f":{Number.decode().strip()}"
 
 
+def StartAccessibilityBus(Work):
+    """A session bus of its own with the accessibility bus started on it, as
+    on a desktop where no screen reader listens. Returns the bus daemon and
+    its address."""
+    Bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                            f"--address=unix:path={Work}/bus"], stdout=subprocess.PIPE, text=True)
+    Address = Bus.stdout.readline().strip()
+    if not Address:
+        raise SystemExit("dbus-daemon did not start")
+    # Asking for its address starts the accessibility bus, as Qt's bridge would.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.a11y.Bus.GetAddress"], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=Address),
+                   check=True, stdout=subprocess.DEVNULL, timeout=30)
+    return Bus, Address
+
+
 def Report(Results, Subjects, Runs):
     """A Markdown table: median and min-max of each program, then the game's
     and the bare window's ratios of medians to the peer, and the game's to
@@ -412,6 +428,8 @@ def main():
                         help="an earlier build of the game, measured beside this one to show what a change did")
     Parser.add_argument("--without", action="append", default=[], choices=["peer", "bare"],
                         help="leave a program out, for a quick look")
+    Parser.add_argument("--a11y-bus", action="store_true",
+                        help="every program on a session bus with the accessibility bus up and no screen reader")
     Args = Parser.parse_args()
 
     Subjects = [Game(Args.game)]
@@ -431,9 +449,12 @@ def main():
     Work = tempfile.mkdtemp()
     os.chmod(Work, 0o700)
     Server, DisplayName = StartXvfb(Work)
+    Bus = None
     try:
         Env = {K: V for K, V in os.environ.items() if not K.startswith(("QT_", "DBUS_", "WAYLAND_"))}
         Env.update(DISPLAY=DisplayName, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=Work)
+        if Args.a11y_bus:
+            Bus, Env["DBUS_SESSION_BUS_ADDRESS"] = StartAccessibilityBus(Work)
         os.environ["DISPLAY"] = DisplayName
         Display_ = Display(DisplayName)
         # One start of each first, unmeasured: the first start after boot or
@@ -450,6 +471,9 @@ def main():
                       + ", ".join(f"{K} {V:.1f}" for K, V in Result.items()), file=sys.stderr, flush=True)
         Report(Results, Subjects, Args.runs)
     finally:
+        if Bus:
+            Bus.terminate()
+            Bus.wait()
         Server.terminate()
         Server.wait()
         shutil.rmtree(Work, ignore_errors=True)
