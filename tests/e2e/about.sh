@@ -8,18 +8,15 @@ source "$(dirname "$0")/lib.sh"
 
 start_display
 start_game
-choose_start
-eventually shows_shuffle started || fail "START did not shuffle the tiles (captionless: $(echo $EMPTY))"
+shuffle
 choose_about
-eventually eval '[[ -n $(about_windows) ]]' || fail "no About window"
+eventually find_about || fail "no About window"
 choose_about
 
 # The game handles input in order and draws after it: once the tile clicked
 # after the second command has moved on the screen, that command has been
 # handled, and any second About window it opened is on the screen too.
-neighbour=$((EMPTY > 4 ? EMPTY - 4 : EMPTY + 4))
-click_tile "$neighbour"
-eventually shows_empty_at moved "$neighbour" || fail "tile $neighbour did not move into the empty place $EMPTY"
+move_beside_empty
 
 mapfile -t abouts < <(about_windows)
 ((${#abouts[@]} == 1)) || fail "${#abouts[@]} visible About windows"
@@ -29,6 +26,5 @@ geometry=$(xdotool getwindowgeometry --shell "${abouts[0]}" | awk -F= '/^(X|Y|WI
 [[ $(convert "x:${abouts[0]}" -format '%[pixel:p{3,3}]' info:) == "srgb(0,0,128)" ]] || fail "the About window is not navy"
 
 choose_exit
-wait_game_end
-[[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
+game_ends_cleanly Exit
 echo "e2e about: passed"

@@ -3,7 +3,19 @@
 #
 # Shared steps of the end-to-end tests: a display of their own, the game on
 # it, and a person's clicks and eyes (xdotool and screenshots).
-# Sourced by the test scripts; the game's path is their first argument.
+#
+# A new test: copy play.sh, or sway-seat.sh for one on a compositor, and
+# register the copy in CMakeLists.txt beside this file with
+#   add_e2e_test(e2e_NAME LIMIT bash ${CMAKE_CURRENT_SOURCE_DIR}/NAME.sh $<TARGET_FILE:zelmarki> ...)
+# It sources this file first; the game's path is its first argument. What it
+# starts itself it hands its end to right away, `on_exit 'COMMAND'`: on any
+# exit the clean-ups run, the last registered first, then this file ends the
+# game, the window manager and the display and removes $WORK. It sets no
+# EXIT trap (one set anyway is taken as on_exit). A test on a compositor
+# sources sway-session.sh, starts it in place of start_display, and redefines
+# start_game, click_at, window_image, open_report and report_shot.
+# Waits are conditions with deadlines, never fixed sleeps: `eventually
+# CHECK`, and `timeout "$(within SECONDS)" COMMAND` for one that blocks.
 set -euo pipefail
 
 GAME=${1:?usage: $0 path/to/zelmarki}
@@ -31,29 +43,93 @@ TITLE='Vel_Зельмарки 1.1'
 WORK=$(mktemp -d)
 XVFB_PID= GAME_PID= WM_PID=
 
-finish() {
-    [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null || true
-    [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null || true
-    [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+# Registers a clean-up: a command, evaluated when the test ends however it
+# ends (passed, failed, ended by a signal), so that it sees the variables as
+# they are then. The last registered runs first.
+CLEAN_UPS=()
+on_exit() { CLEAN_UPS+=("$1"); }
+# The test's one EXIT trap: its clean-ups, then what this file started, the
+# display last, then its folder. A clean-up that fails or exits stops none
+# of the others, and the test's status stays.
+clean_up() {
+    set +eu
+    exit() { return "${1:-0}"; }
+    local i
+    for ((i = ${#CLEAN_UPS[@]} - 1; i >= 0; i--)); do
+        eval "${CLEAN_UPS[i]}"
+    done
+    [[ -z $GAME_PID ]] || kill "$GAME_PID" 2>/dev/null
+    [[ -z $WM_PID ]] || kill "$WM_PID" 2>/dev/null
+    end_display
     rm -rf "$WORK"
 }
-trap finish EXIT
+builtin trap clean_up EXIT
+# An EXIT trap set by a test would replace the one above and leave its
+# display and folder behind: it is registered as one more clean-up instead.
+# Other signals, and traps set in a subshell, are the builtin's.
+trap() {
+    local args=("$@") others=() signal
+    [[ ${args[0]-} != -- ]] || args=("${args[@]:1}")
+    if [[ $BASHPID != "$$" || ${args[0]-} == -[lp] ]] || ((${#args[@]} == 0)); then
+        builtin trap "$@"
+        return
+    fi
+    # One word alone is a signal to reset; more, an action and its signals.
+    local action=-
+    ((${#args[@]} == 1)) || { action=${args[0]}; args=("${args[@]:1}"); }
+    for signal in "${args[@]}"; do
+        case ${signal^^} in
+        EXIT | SIGEXIT | 0) [[ $action == - || -z $action ]] || on_exit "$action" ;;
+        *) others+=("$signal") ;;
+        esac
+    done
+    ((${#others[@]} == 0)) || builtin trap -- "$action" "${others[@]}"
+}
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Starts Xvfb on the first free display; no window manager, so the game's
-# window stands exactly where it places itself. Every Xvfb of the suite is
-# told not to reset: one that resets when its last client leaves refuses a
-# client that comes meanwhile, as a window manager started right after a
-# probe's connection (1 to 10 starts in 100 on a busy machine).
+# A display or compositor started through this is sent SIGTERM should the
+# test's shell die without its clean-ups (killed outright): it would run on.
+DIES_WITH_TEST=(setpriv --pdeathsig TERM)
+
+# Starts Xvfb on the first free display, its screen WIDTHxHEIGHT (1024x768
+# unless given); no window manager, so the game's window stands exactly
+# where it places itself. Every Xvfb of the suite is told not to reset: one
+# that resets when its last client leaves refuses a client that comes
+# meanwhile, as a window manager started right after a probe's connection (1
+# to 10 starts in 100 on a busy machine), and forgets what clients left on it.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    rm -f "$WORK/display" # a display started before wrote its number there
+    "${DIES_WITH_TEST[@]}" Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset \
+        3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=:$(cat "$WORK/display")
+}
+# Ends the display and waits until it has gone. Told to end, Xvfb first
+# removes its socket and lock file.
+end_display() {
+    [[ -n $XVFB_PID ]] || return 0
+    kill "$XVFB_PID" 2>/dev/null || true
+    eventually 5 ended "$XVFB_PID" || kill -KILL "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+}
+
+# A headless Weston of the test's own, 1024 x 768, with no input and no
+# settings of the user's, on socket $1 in $WORK/runtime, which it makes: the
+# runtime folder for its clients.
+WESTON_PID=
+start_weston() {
+    mkdir -m 700 "$WORK/runtime"
+    XDG_RUNTIME_DIR=$WORK/runtime "${DIES_WITH_TEST[@]}" weston --backend=headless-backend.so --use-pixman \
+        --no-config --idle-time=0 --width=1024 --height=768 --socket="$1" >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    on_exit 'kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null'
+    eventually test -S "$WORK/runtime/$1" || fail "Weston did not start: $(cat "$WORK/weston.log")"
 }
 
 # Starts the game and waits for its main window; sets WINDOW. The window is
@@ -90,6 +166,12 @@ titled() {
 
 # The game's visible About windows, one id a line.
 about_windows() { titled About; }
+# Sets ABOUT to the shown About window; keeps the last one while none is shown.
+find_about() {
+    local shown
+    shown=$(about_windows | head -n 1)
+    [[ -n $shown ]] && ABOUT=$shown
+}
 
 # Waits for the game to end; sets GAME_STATUS to its exit status. Call it
 # as a command, not inside $(...): a subshell cannot wait for the game, and
@@ -100,11 +182,22 @@ wait_game_end() {
     wait "$GAME_PID" || GAME_STATUS=$?
     GAME_PID=
 }
+# Waits for the game to end, and fails unless it ended with status 0; $1,
+# if given, says after what.
+game_ends_cleanly() {
+    wait_game_end
+    [[ $GAME_STATUS == 0 ]] ||
+        fail "the game ended with status $GAME_STATUS${1:+ after $1}: $(tail -n 40 "$WORK/game.log" 2>/dev/null)"
+}
 
-# Whether the game's process is gone or only waits to be reaped.
+# Whether the processes given have ended: gone, or only waiting to be reaped.
+ended() {
+    local pid
+    for pid; do
+        [[ ! -e /proc/$pid || $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) == Z ]] || return 1
+    done
+}
 game_ended() { ended "$GAME_PID"; }
-ended() { [[ ! -e /proc/$1 || $(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) == Z ]]; }
-
 
 # Runs a check until it passes or its time is up, and says which:
 #   eventually [SECONDS] CHECK [ARGUMENTS...]     10 s unless given
@@ -136,6 +229,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/window-geometry.sh"
 choose_start() { click_at "$START_X" "$COMMAND_Y"; }
 choose_about() { click_at "$ABOUT_X" "$COMMAND_Y"; }
 choose_exit() { click_at "$EXIT_X" "$COMMAND_Y"; }
+
+# The main window's client area, its menu bar included, as "WIDTH HEIGHT".
+MAIN_SIZE="$CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))"
 
 # Cell n's tile, in window coordinates.
 tile_x() { echo $((BOARD_LEFT + TILE_PITCH * (($1 - 1) % 4) + TILE_PITCH / 2)); }
@@ -188,6 +284,24 @@ shows_shuffle() {
 shows_empty_at() {
     shot "$1"
     [[ $(captionless_cells "$1") == "$2" ]]
+}
+
+# Chooses START and waits until the board shows shuffled; sets EMPTY.
+shuffle() {
+    choose_start
+    eventually shows_shuffle started || fail "START did not enable and shuffle the tiles (captionless: $(echo $EMPTY))"
+}
+# A cell beside cell $1: the one above or below it is always on the board.
+beside() { echo $(($1 > 4 ? $1 - 4 : $1 + 4)); }
+# Clicks the tile beside the empty place and waits until it has moved there;
+# sets EMPTY to the place it left.
+move_beside_empty() {
+    local tile
+    tile=$(beside "$EMPTY")
+    click_tile "$tile"
+    eventually shows_empty_at moved "$tile" ||
+        fail "tile $tile did not move into the empty place $EMPTY (captionless: $(echo $(captionless_cells moved)))"
+    EMPTY=$tile
 }
 
 # The error report watch. A handler that fails shows a modal report titled
@@ -306,14 +420,6 @@ wm_announced() {
 client_geometry() {
     [[ -n $1 ]] || return 1 # without an id xwininfo would wait for a click
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x, y, w, h}'
-}
-# The top-left corner of a window's frame as "X Y": its client area less the
-# frame's left and top extents.
-frame_place() {
-    local x y left top
-    read -r x y _ < <(client_geometry "$1")
-    read -r left _ top _ < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS | grep -o '[0-9].*' | tr -d , || echo 0 0 0 0)
-    echo "$((x - ${left:-0})) $((y - ${top:-0}))"
 }
 net_wm_state() { xprop -id "$1" -notype _NET_WM_STATE; }
 # Normal, Iconic or Withdrawn, as the window manager says.

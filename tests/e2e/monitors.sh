@@ -13,13 +13,10 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/frames.sh"
 
-# One X screen split into two RandR monitors. Xvfb forgets the monitors
-# when its last client leaves, unless told not to reset.
+# One X screen split into two RandR monitors, which the display keeps when
+# its last client leaves, as it is not reset.
 start_two_monitors() {
-    Xvfb -displayfd 3 -screen 0 2304x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    export DISPLAY=:$(cat "$WORK/display")
+    start_display 2304x1024
     xrandr --setmonitor left 1024/271x768/203+0+0 screen >/dev/null
     xrandr --setmonitor right 1280/338x1024/270+1024+0 none >/dev/null
     [[ $(xrandr --listmonitors | head -n 1) == "Monitors: 2" ]] || fail "no two monitors: $(xrandr --listmonitors)"
@@ -49,13 +46,26 @@ on_the_right() {
     read -r x y w h < <(frame_geometry "$WINDOW")
     ((x >= 1024 && x + w <= 2304 && y + h <= 1024))
 }
-xdotool windowmove "$WINDOW" 1400 300
-eventually on_the_right || fail "the main window did not move to the right-hand monitor: frame $(frame_geometry "$WINDOW")"
-xdotool windowactivate --sync "$WINDOW"
-eventually eval '[[ $(active_window) == "$WINDOW" ]]' || fail "the main window is not active"
+move_main_to_the_right() {
+    xdotool windowmove "$WINDOW" 1400 300
+    eventually on_the_right || fail "the main window did not move to the right-hand monitor: frame $(frame_geometry "$WINDOW")"
+}
+# Activates the main window and waits until the manager says it is active.
+activate_main() {
+    xdotool windowactivate --sync "$WINDOW"
+    eventually eval '[[ $(active_window) == "$WINDOW" ]]' || fail "the main window is not active"
+}
+# Whether About's frame begins on the right-hand monitor.
+about_on_the_right() {
+    local x
+    read -r x _ < <(frame_geometry "$ABOUT")
+    ((x >= 1024))
+}
+move_main_to_the_right
+activate_main
 
 choose_about
-eventually eval 'ABOUT=$(about_windows | head -n 1); [[ -n $ABOUT ]]' || fail "no About window"
+eventually find_about || fail "no About window"
 centred_on_the_right() {
     local x y w h
     read -r x y w h < <(frame_geometry "$ABOUT")
@@ -67,7 +77,7 @@ eventually centred_on_the_right ||
 # Shows About again; sets ABOUT.
 show_about() {
     choose_about
-    eventually eval 'ABOUT=$(about_windows | head -n 1); [[ -n $ABOUT ]]' || fail "About did not show again"
+    eventually find_about || fail "About did not show again"
 }
 # Closes About with its close box; sets LAST to where its frame stood, as
 # "X Y WIDTH HEIGHT".
@@ -103,11 +113,10 @@ close_about
 add_right_monitor
 show_about
 xdotool windowmove --relative "$ABOUT" 600 100
-eventually eval 'read -r x _ < <(frame_geometry "$ABOUT"); ((x >= 1024))' || fail "About's frame $(frame_geometry "$ABOUT") was not dragged onto the right-hand monitor"
+eventually about_on_the_right || fail "About's frame $(frame_geometry "$ABOUT") was not dragged onto the right-hand monitor"
 close_about
 remove_right_monitor
-xdotool windowactivate --sync "$WINDOW"
-eventually eval '[[ $(active_window) == "$WINDOW" ]]' || fail "the main window is not active"
+activate_main
 show_about
 eventually eval '[[ $(frame_geometry "$ABOUT") == "$(((1024 - w) / 2)) $(((768 - h) / 2)) $w $h" ]]' ||
     fail "About last at $(cut -d' ' -f1,2 <<<"$LAST" | tr ' ' ,) on the right-hand monitor is at $(frame_geometry "$ABOUT") on the left one alone, not centred at $(((1024 - w) / 2)),$(((768 - h) / 2))"
@@ -116,12 +125,11 @@ eventually eval '[[ $(frame_geometry "$ABOUT") == "$(((1024 - w) / 2)) $(((768 -
 # one left, the main window at its fixed size (openbox alone leaves each a few
 # pixels on it).
 add_right_monitor
-xdotool windowmove "$WINDOW" 1400 300
-eventually on_the_right || fail "the main window did not move to the right-hand monitor: frame $(frame_geometry "$WINDOW")"
+move_main_to_the_right
 xdotool windowmove "$ABOUT" 1700 500
-eventually eval 'read -r x _ < <(frame_geometry "$ABOUT"); ((x >= 1024))' || fail "About's frame $(frame_geometry "$ABOUT") did not move onto the right-hand monitor"
+eventually about_on_the_right || fail "About's frame $(frame_geometry "$ABOUT") did not move onto the right-hand monitor"
 remove_right_monitor
-[[ $(client_geometry "$WINDOW") == *" $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]] ||
+[[ $(client_geometry "$WINDOW") == *" $MAIN_SIZE" ]] ||
     fail "the main window's client area is $(client_geometry "$WINDOW") on the left monitor"
 eventually whole_on_the_left "$ABOUT" || fail "About is at $(frame_geometry "$ABOUT"), not whole on the left monitor"
 # And both stay there once the manager has done what it does with them.

@@ -30,17 +30,16 @@ chmod +x "$WORK/marked-game"
 GAME=$WORK/marked-game
 
 BUS_PID=
-cleanup() {
-    [[ -n $BUS_PID ]] && { kill "$BUS_PID" 2>/dev/null || true; }
+# Ends the bus and whatever carries either mark. A daemon ends as asked and
+# removes its socket; a helper would first wait 3 s for its daemon.
+end_buses() {
+    [[ -z $BUS_PID ]] || kill "$BUS_PID" 2>/dev/null
     local pid command
-    # A daemon ends as asked and removes its socket; a helper would first
-    # wait 3 s for its daemon.
     while read -r pid command; do
-        if [[ $command == dbus-launch* ]]; then kill -KILL "$pid"; else kill "$pid"; fi 2>/dev/null || true
+        if [[ $command == dbus-launch* ]]; then kill -KILL "$pid"; else kill "$pid"; fi 2>/dev/null
     done < <(marked "$MARK"; marked "$HELPER_MARK")
-    finish
 }
-trap cleanup EXIT
+on_exit end_buses
 
 # Processes carrying the mark $1, one "pid command" a line.
 marked() {
@@ -53,22 +52,6 @@ marked() {
     return 0
 }
 game_left_nothing() { [[ -z $(marked "$MARK") ]]; }
-
-# A display of the test's own whose server keeps the names clients made on
-# it when they leave; an X server is otherwise reset when its last client goes.
-start_kept_display() {
-    rm -f "$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    eventually test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    DISPLAY=:$(cat "$WORK/display")
-    export DISPLAY
-}
-end_display() {
-    kill "$XVFB_PID"
-    wait "$XVFB_PID" || true
-    XVFB_PID=
-}
 
 # Whether libdbus's helper has asked this display for its bus.
 helper_asked() { [[ -n $(xlsatoms -name _DBUS_SESSION_BUS_ADDRESS 2>/dev/null) ]]; }
@@ -106,8 +89,7 @@ start_with_home() {
 
 leave() {
     choose_exit
-    wait_game_end
-    [[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS: $(cat "$WORK/game.log")"
+    game_ends_cleanly Exit
 }
 
 # No bus in the runtime folder, where libdbus looks first: an empty one of
@@ -118,7 +100,9 @@ mkdir "$WORK/helper-home"
 # The helper finds buses by the machine's id; libdbus asks none without one.
 MACHINE=$(dbus-uuidgen --get 2>/dev/null) || MACHINE=
 
-start_kept_display
+# The display's server keeps the names clients made on it when they leave,
+# as it is not reset.
+start_display
 
 # A bus named by its address, as a desktop session names one.
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$WORK/bus.address" 4>"$WORK/bus.pid"
@@ -175,7 +159,7 @@ eventually 20 game_left_nothing || fail "left running after the display ended: $
 
 # A bus started for the display before the game, as in an X session
 # without a user bus: the game joins it, whatever its home.
-start_kept_display
+start_display
 display_bus
 for home in "$WORK/a-file" "$WORK/home"; do
     start_with_home "$home"

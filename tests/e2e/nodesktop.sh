@@ -17,9 +17,6 @@ source "$(dirname "$0")/lib.sh"
 CRASH_PLUGIN=${2:?usage: $0 zelmarki crashing-plugin qt-platform-plugins}
 QT_PLATFORMS=${3:?usage: $0 zelmarki crashing-plugin qt-platform-plugins}
 
-WESTON_PID=
-trap '[[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null; finish' EXIT
-
 # A display number from $1 on that no server answers: no socket and no
 # lock file for it, nor a socket in the abstract namespace, which servers
 # in other /tmp folders share.
@@ -39,16 +36,12 @@ dead=$(free_display $$)
 # for a client inside one that shares only the X11 folder.
 printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -q -f "$WORK/cookie" source -
 refusing=:$(free_display $((dead + 1)))
-Xvfb "$refusing" -auth "$WORK/cookie" -nolisten tcp -nolisten local -noreset 2>"$WORK/xvfb.log" &
+"${DIES_WITH_TEST[@]}" Xvfb "$refusing" -auth "$WORK/cookie" -nolisten tcp -nolisten local -noreset 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 eventually test -S "/tmp/.X11-unix/X${refusing#:}" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 
 # A Wayland compositor that answers, in a runtime folder of its own.
-mkdir -m 700 "$WORK/runtime"
-XDG_RUNTIME_DIR=$WORK/runtime weston --backend=headless-backend.so --use-pixman --no-config --idle-time=0 --socket=nodesktop \
-    >"$WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-eventually test -S "$WORK/runtime/nodesktop" || fail "Weston did not start: $(cat "$WORK/weston.log")"
+start_weston nodesktop
 
 # The game as where qt6-wayland is not installed: a copy beside a qt.conf
 # whose plugins are X11's alone. (QT_QPA_PLATFORM_PLUGIN_PATH adds a folder

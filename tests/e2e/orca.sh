@@ -50,35 +50,26 @@ descendants() {
         END { under[Root] = 1; do { more = 0; for (p in parent) if (!(p in under) && (parent[p] in under)) { under[p] = 1; more = 1 } } while (more)
               for (p in under) if (p != Root) print p }'
 }
-# Whether the processes have ended: gone, or only waiting to be reaped.
-gone() {
-    local pid
-    for pid; do
-        [[ ! -e /proc/$pid || $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) == Z ]] || return 1
-    done
-}
 # Orca ended, then its script, which ends once its child has; all of them
 # gone before their folder is removed, as they write there until they end.
 # (script itself lets SIGTERM wait for its child's end.)
 end_orca() {
-    set +e # a check that fails here must not leave the rest running
     local tree=()
     if [[ -n $ORCA_PID ]]; then
         tree=($(descendants "$ORCA_PID"))
         ((${#tree[@]} == 0)) || kill "${tree[@]}" 2>/dev/null || true
-        eventually 10 gone "$ORCA_PID" "${tree[@]}" || {
+        eventually 10 ended "$ORCA_PID" "${tree[@]}" || {
             echo "Orca's processes outlived their end; killed" >&2
             kill -KILL "$ORCA_PID" "${tree[@]}" 2>/dev/null || true
         }
     fi
     if [[ -n $SPEECH_PID ]]; then
         kill "$SPEECH_PID" 2>/dev/null || true
-        eventually 10 gone "$SPEECH_PID" || kill -KILL "$SPEECH_PID" 2>/dev/null || true
+        eventually 10 ended "$SPEECH_PID" || kill -KILL "$SPEECH_PID" 2>/dev/null || true
     fi
     [[ -z ${ZELMARKI_ORCA_LOG:-} ]] || cp "$LOG" "$ZELMARKI_ORCA_LOG" || true
-    finish
 }
-trap end_orca EXIT
+on_exit end_orca
 
 # A home of the test's own: Orca's settings, speech-dispatcher's socket.
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
@@ -229,7 +220,7 @@ hear "an arrow past the edge" '^край' Left
 # A move by Space: the tile above or below the empty place, heard where it
 # went; Space again on the place it left has no move to make.
 for empty in {1..16}; do ((LABELS[empty] != 0)) || break; done
-tile=$((empty > 4 ? empty - 4 : empty + 4))
+tile=$(beside "$empty")
 moved=${LABELS[tile]}
 [[ $(arrows "$cell" "$tile") ]] && xdotool key $(arrows "$cell" "$tile")
 cell=$tile
@@ -279,6 +270,5 @@ hear "About closed" "Vel_Зельмарки 1\.1" Escape
 # that came after for Orca's answer, which it never frees at the end: a leak
 # in the sanitized build, none of the game's.
 wmctrl -i -c "$WINDOW"
-wait_game_end
-[[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS: $(tail -n 40 "$WORK/game.log")"
+game_ends_cleanly "its close box"
 echo "e2e orca: passed"

@@ -10,7 +10,7 @@ start_display
 start_game
 
 read -r width height < <(xdotool getwindowgeometry --shell "$WINDOW" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w, h}')
-[[ $width == "$CLIENT_WIDTH" && $height == $((CLIENT_HEIGHT + MENU_BAR_HEIGHT)) ]] || fail "window is ${width}x$height"
+[[ "$width $height" == "$MAIN_SIZE" ]] || fail "window is ${width}x$height"
 
 # Before START every tile is disabled, so none shows a dark caption. (Until
 # its first paint reaches the screen the window shows no tiles at all.)
@@ -28,14 +28,12 @@ eventually all_disabled || fail "tiles are enabled before START (captionless: $(
 start_judged() {
     local clicked
     clicked=$(now_us)
-    choose_start
-    eventually shows_shuffle started || fail "START did not enable and shuffle the tiles (captionless: $(echo $EMPTY))"
+    shuffle
     ((SHOT_DONE - clicked < 1000000))
 }
 restart_game() {
     choose_exit
-    wait_game_end
-    [[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
+    game_ends_cleanly Exit
     start_game
     eventually all_disabled || fail "tiles are enabled before START"
 }
@@ -43,11 +41,7 @@ eventually 60 eval 'start_judged || { restart_game; false; }' ||
     fail "in a minute of tries no screenshot after START came within a second of the click"
 [[ $(time_field started) == "$(time_field before)" ]] || fail "the time field changed before the first tick"
 
-# A tile beside the empty place: the one above or below it is always on the board.
-neighbour=$((EMPTY > 4 ? EMPTY - 4 : EMPTY + 4))
-click_tile "$neighbour"
-eventually shows_empty_at moved "$neighbour" ||
-    fail "tile $neighbour did not move into the empty place $EMPTY (captionless: $(echo $(captionless_cells moved)))"
+move_beside_empty
 
 ticked() {
     shot ticked
@@ -56,6 +50,5 @@ ticked() {
 eventually ticked || fail "the time field still shows 0c. seconds after START"
 
 choose_exit
-wait_game_end
-[[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS"
+game_ends_cleanly Exit
 echo "e2e play: passed"

@@ -26,6 +26,7 @@ AS_PLAYER+=(WAYLAND_DISPLAY="$WAYLAND_NAME")
 mkfifo -m 644 "$WORK/seat.in"
 "${AS_PLAYER[@]}" "${NOBODY[@]}" "$SEAT" <"$WORK/seat.in" >"$WORK/seat.out" 2>&1 &
 SEAT_PID=$!
+on_exit 'kill "$SEAT_PID" 2>/dev/null'
 exec {SEAT_IN}>"$WORK/seat.in"
 SEAT_ANSWERS=0
 seat_answered() { (($(grep -c '^ok$' "$WORK/seat.out") > SEAT_ANSWERS)); }
@@ -53,7 +54,7 @@ shows() {
     while read -r focused framed x y width height title; do
         if [[ $title == "$1" && ( -z ${2:-} || $focused == "$2" ) ]]; then
             X=$x Y=$y
-            PLACED=$([[ $framed == true && ${width}x$height == "${CLIENT_WIDTH}x$((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]] &&
+            PLACED=$([[ $framed == true && "$width $height" == "$MAIN_SIZE" ]] &&
                 echo true)
             return 0
         fi
@@ -105,18 +106,12 @@ ends_cleanly() {
         kill -KILL "$GAME_PID"
         fail "the game has not ended 8 s after $1: $(game_windows); $(cat "$WORK/game.log")"
     fi
-    wait_game_end
-    [[ $GAME_STATUS == 0 ]] || fail "the game ended with status $GAME_STATUS after $1: $(cat "$WORK/game.log")"
+    game_ends_cleanly "$1"
 }
 
 start_game
-choose_start
-eventually shows_shuffle started || fail "START did not shuffle the board (captionless: $(echo $EMPTY))"
-# A tile beside the empty place: the one above or below it is always on the board.
-neighbour=$((EMPTY > 4 ? EMPTY - 4 : EMPTY + 4))
-click_tile "$neighbour"
-eventually shows_empty_at moved "$neighbour" ||
-    fail "tile $neighbour did not move into the empty place $EMPTY (captionless: $(echo $(captionless_cells moved)))"
+shuffle
+move_beside_empty
 choose_about
 eventually shows About true || fail "About did not open focused: $(game_windows)"
 seat sync
@@ -138,5 +133,4 @@ for round in $(seq "$ROUNDS"); do
         ends_cleanly "$way (round $round)"
     done
 done
-kill "$SEAT_PID" 2>/dev/null || true
 echo "e2e sway seat: passed"

@@ -6,22 +6,15 @@
 # and the programs it shows run as nobody, from copies in a folder nobody can
 # read (player_copy); otherwise as the caller.
 
-SWAY_PID=
-stop_sway() {
-    # Its X11 and Wayland clients end with it.
-    [[ -n $SWAY_PID ]] && kill "$SWAY_PID" 2>/dev/null && { wait "$SWAY_PID" 2>/dev/null || true; }
-    return 0
-}
-trap 'stop_sway; finish' EXIT
-
 RUNTIME=$WORK/runtime
 mkdir -m 700 "$RUNTIME"
 if ((EUID == 0)); then
     chmod 755 "$WORK"
     chown nobody:nogroup "$RUNTIME"
-    NOBODY=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    AS_NOBODY=(--reuid=nobody --regid=nogroup --clear-groups)
+    NOBODY=(setpriv "${AS_NOBODY[@]}")
 else
-    NOBODY=()
+    AS_NOBODY=() NOBODY=()
 fi
 # The path the player runs program $1 by.
 player_copy() {
@@ -42,6 +35,8 @@ AS_PLAYER=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK" XDG_RUNTIME_DI
 # One 1024 x 768 output, no input devices, and the configuration lines given;
 # sets SWAYSOCK, WAYLAND_NAME and, unless a line disables XWayland,
 # XWAYLAND_DISPLAY (sway starts XWayland when a program first needs it).
+# Its X11 and Wayland clients end with it.
+SWAY_PID=
 start_sway() {
     {
         echo 'output HEADLESS-1 resolution 1024x768 position 0,0'
@@ -49,8 +44,9 @@ start_sway() {
         echo "exec sh -c 'echo \"\$WAYLAND_DISPLAY \$DISPLAY\" >\"$RUNTIME/displays\"'"
     } >"$WORK/sway.conf"
     "${AS_PLAYER[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        "${NOBODY[@]}" sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
+        "${DIES_WITH_TEST[@]}" "${AS_NOBODY[@]}" sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
     SWAY_PID=$!
+    on_exit 'kill "$SWAY_PID" 2>/dev/null && wait "$SWAY_PID" 2>/dev/null'
     eventually test -s "$RUNTIME/displays" || fail "sway did not start: $(tail -n 20 "$WORK/sway.log")"
     read -r WAYLAND_NAME XWAYLAND_DISPLAY <"$RUNTIME/displays"
     SWAYSOCK=$(find "$RUNTIME" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n 1)

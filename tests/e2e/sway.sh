@@ -30,7 +30,7 @@ game_in_tree() {
     sway_msg -t get_tree |
         jq -r 'first(.. | select(.window_properties?.class? == "zelmarki")) | "\(.fullscreen_mode) \(.rect.x) \(.rect.y) \(.window_rect.width) \(.window_rect.height)"'
 }
-normal_at_size() { [[ $(game_in_tree) == "0 "*" $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" ]]; }
+normal_at_size() { [[ $(game_in_tree) == "0 "*" $MAIN_SIZE" ]]; }
 eventually normal_at_size || fail "sway: the game's window is not shown at its size: $(game_in_tree); $(cat "$WORK/game.log")"
 placed=$(game_in_tree)
 # sway centres a floating window by its frame or by its client area, as the
@@ -39,7 +39,7 @@ placed=$(game_in_tree)
 # whichever the game stood at, is sway's own (seen on sway 1.7 and 1.12, with
 # the game's keeper on and off).
 read -r _ placed_x _ <<<"$placed"
-centred="0 $placed_x $(((768 - CLIENT_HEIGHT - MENU_BAR_HEIGHT) / 2)) $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))"
+centred="0 $placed_x $(((768 - CLIENT_HEIGHT - MENU_BAR_HEIGHT) / 2)) $MAIN_SIZE"
 WINDOW=$(sway_msg -t get_tree | jq -r 'first(.. | select(.window_properties?.class? == "zelmarki")) | .window')
 
 # Asks with the rest of the arguments, and waits until sway has put the

@@ -10,30 +10,11 @@
 source "$(dirname "$0")/lib.sh"
 PLAY=${2:?usage: $0 path/to/zelmarki path/to/tst_WaylandPlay}
 
-WESTON_PID=
-stop_weston() {
-    [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
-    return 0
-}
-trap 'stop_weston; finish' EXIT
-
-# Sends SIGTERM, as a session does at logout, and waits for the game to end;
-# sets GAME_STATUS.
+# Sends SIGTERM, as a session does at logout, and waits for the game to
+# end with status 0; $1 says where it runs.
 terminate_game() {
     kill -TERM "$GAME_PID"
-    wait_game_end
-}
-
-# Weston with no input, no outputs to show and no user settings, on a socket
-# and runtime folder of its own; sets WAYLAND_SOCKET_NAME.
-start_weston() {
-    export XDG_RUNTIME_DIR=$WORK/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    WAYLAND_SOCKET_NAME=zelmarki-e2e-$$
-    weston --backend=headless-backend.so --use-pixman --no-config --idle-time=0 --width=1024 --height=768 \
-        --socket="$WAYLAND_SOCKET_NAME" >"$WORK/weston.log" 2>&1 &
-    WESTON_PID=$!
-    eventually test -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET_NAME" || fail "Weston did not start: $(cat "$WORK/weston.log")"
+    game_ends_cleanly "SIGTERM on $1"
 }
 
 # Whether the protocol log $1 shows the main window as a toplevel: titled,
@@ -52,7 +33,9 @@ toplevel_shown() {
         END { exit !Shown }' "$1"
 }
 
-start_weston
+WAYLAND_SOCKET_NAME=zelmarki-e2e-$$
+start_weston "$WAYLAND_SOCKET_NAME"
+export XDG_RUNTIME_DIR=$WORK/runtime
 
 # Nothing chosen, no X display: native Wayland.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND_DEBUG=1 \
@@ -60,18 +43,16 @@ env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND
 GAME_PID=$!
 eventually toplevel_shown "$WORK/game.log" ||
     fail "no toplevel titled $TITLE was shown: $(grep -v '^\[' "$WORK/game.log" | head -n 20)"
-terminate_game
-[[ $GAME_STATUS == 0 ]] || fail "on Wayland the game ended with status $GAME_STATUS on SIGTERM"
+terminate_game Wayland
 
 # Nothing chosen, both displays at hand: X11 (XWayland on a Wayland desktop).
 start_display
-WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND_DEBUG=1 env -u QT_QPA_PLATFORM "$GAME" >"$WORK/both.log" 2>&1 &
+WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND_DEBUG=1 env -u QT_QPA_PLATFORM "$GAME" >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 timeout "$(within 10)" xdotool search --sync --onlyvisible --pid "$GAME_PID" >/dev/null ||
-    fail "with an X display at hand the game showed no X window: $(head -n 20 "$WORK/both.log")"
-! grep -q 'xdg_toplevel' "$WORK/both.log" || fail "with an X display at hand the game used Wayland"
-terminate_game
-[[ $GAME_STATUS == 0 ]] || fail "on X11 the game ended with status $GAME_STATUS on SIGTERM"
+    fail "with an X display at hand the game showed no X window: $(head -n 20 "$WORK/game.log")"
+! grep -q 'xdg_toplevel' "$WORK/game.log" || fail "with an X display at hand the game used Wayland"
+terminate_game X11
 
 # A game played to its end, About chosen twice, the title bar's maximize:
 # on Wayland, by Qt Test.

@@ -50,7 +50,7 @@ main_normal() {
     local frame
     frame=$(frame_geometry "$WINDOW")
     ! net_wm_state "$WINDOW" | grep -Eq 'MAXIMIZED|FULLSCREEN' &&
-        [[ $(client_geometry "$WINDOW") == *" $CLIENT_WIDTH $((CLIENT_HEIGHT + MENU_BAR_HEIGHT))" && $frame == "74 183 "* ]]
+        [[ $(client_geometry "$WINDOW") == *" $MAIN_SIZE" && $frame == "74 183 "* ]]
 }
 main_looks() { echo "state: $(net_wm_state "$WINDOW"); client area: $(client_geometry "$WINDOW"); frame $(frame_geometry "$WINDOW")"; }
 eventually main_normal || fail "$WM: the main window does not stand by its frame at 74,183 ($(main_looks))"
@@ -83,12 +83,6 @@ fi
 
 # About, first shown centred: its frame in the middle of the screen, to the
 # pixel that div 2 leaves.
-# Sets ABOUT to the shown About window; keeps the last one while none is shown.
-find_about() {
-    local shown
-    shown=$(about_windows | head -n 1)
-    [[ -n $shown ]] && ABOUT=$shown
-}
 about_centred() {
     local x y w h
     read -r x y w h < <(frame_geometry "$ABOUT")
@@ -134,6 +128,5 @@ fi
 xdotool windowactivate --sync "$WINDOW"
 viewable "$ABOUT" || fail "$WM: About closed with the game's activation"
 xdotool key alt+F4
-wait_game_end
-[[ $GAME_STATUS == 0 ]] || fail "$WM: the game ended with status $GAME_STATUS"
+game_ends_cleanly "Alt+F4 under $WM"
 echo "e2e $WM: passed"
