@@ -37,6 +37,11 @@ seat() {
     SEAT_ANSWERS=$((SEAT_ANSWERS + 1))
 }
 eventually grep -qx ready "$WORK/seat.out" || fail "no pointer and keyboard on sway's seat: $(cat "$WORK/seat.out")"
+# Commands that reach it in one read, as a pipe may deliver them, are each answered.
+printf 'sync\nsync\n' >&"$SEAT_IN"
+eventually eval '(($(grep -c "^ok$" "$WORK/seat.out") == 2))' ||
+    fail "the seat answered $(grep -c '^ok$' "$WORK/seat.out") of two commands written at once"
+SEAT_ANSWERS=2
 
 # The game's toplevels in sway's tree, one a line: "FOCUSED FRAMED X Y WIDTH
 # HEIGHT TITLE", X and Y the top-left corner of its client area on the
