@@ -26,7 +26,6 @@ QSize WholePixelSize(QSize Picture, qreal Zoom);
 // painter on such a screen draws it one to one.
 QPixmap WholePixelPicture(const QPixmap &Picture, qreal Zoom, qreal DevicePixelRatio);
 
-// The picture at the common desktop scales from one to four times its size,
-// so that the desktop finds its title bar's size among them and need not
-// blend one.
+// The picture as an icon, by whole pixels at any size asked for; it offers
+// the common desktop scales from one to four times its size.
 QIcon WholePixelIcon(const QString &Path);

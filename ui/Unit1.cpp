@@ -136,9 +136,12 @@ void TForm1::ApplyColours()
     // where their large numbers read, and are moved only that far: still
     // far fainter than a tile in play.
     const QColor Face = ButtonFace(T1, Desktop, QPalette::Disabled);
+    ShowReadable(T1, QPalette::Disabled, QPalette::ButtonText, Desktop.color(QPalette::Disabled, QPalette::ButtonText),
+                 Face, LargeTextContrast);
+    // The tiles are greyed alike: the search for the colour runs once, not
+    // sixteen times (it was most of what the colour rule cost at start).
     for (TButton *Tile : Tiles)
-        ShowReadable(Tile, QPalette::Disabled, QPalette::ButtonText,
-                     Desktop.color(QPalette::Disabled, QPalette::ButtonText), Face, LargeTextContrast);
+        Tile->setPalette(T1->palette());
     // The level buttons' circles are filled with the text-field colour,
     // which must stand out from the ground they are drawn on.
     ShowReadable(GroupBox1, QPalette::All, QPalette::Base, Desktop.color(QPalette::Base), Client, LargeTextContrast);
