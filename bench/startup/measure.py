@@ -372,7 +372,8 @@ def StartAccessibilityBus(Work):
     on a desktop where no screen reader listens. Returns the bus daemon and
     its address."""
     Bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1",
-                            f"--address=unix:path={Work}/bus"], stdout=subprocess.PIPE, text=True)
+                            f"--address=unix:path={Work}/bus"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                           text=True)
     Address = Bus.stdout.readline().strip()
     if not Address:
         raise SystemExit("dbus-daemon did not start")
@@ -446,6 +447,10 @@ def main():
     if not shutil.which("xdotool"):
         raise SystemExit("missing xdotool")
 
+    # A program built a moment ago has its pages in the page cache not yet
+    # written back, and smaps counts those as the process's private dirty
+    # memory (240 kB of the game's, seen here): written out first.
+    os.sync()
     Work = tempfile.mkdtemp()
     os.chmod(Work, 0o700)
     Server, DisplayName = StartXvfb(Work)
