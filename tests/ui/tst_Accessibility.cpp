@@ -57,6 +57,7 @@ private:
     void EnableTiles();
 
     void Listen();
+    static void NoScreenReader();
 
     std::unique_ptr<TForm1> Form;
     // What the game has announced. Qt's offscreen platform has no active
@@ -67,6 +68,7 @@ private:
 
 void TestAccessibility::init()
 {
+    NoScreenReader();
     Form = std::make_unique<TForm1>();
     Heard.clear();
     Form->show();
@@ -85,6 +87,14 @@ void TestAccessibility::init()
     QTRY_COMPARE(Heard, QStringList{Form->accessibleDescription()});
     Heard.clear();
 #endif
+}
+
+// Each window is made with no screen reader listening: Qt 6.11 keeps the
+// state an earlier test set (6.4 and 6.8 only tell the observers).
+void TestAccessibility::NoScreenReader()
+{
+    QAccessible::setActive(false);
+    QVERIFY(!QAccessible::isActive());
 }
 
 void TestAccessibility::Listen()
@@ -350,6 +360,7 @@ void TestAccessibility::builtOnlyOnceAScreenReaderListens()
 {
     // With no screen reader, a game is played with nothing of this built.
     Form.reset();
+    NoScreenReader();
     Form = std::make_unique<TForm1>();
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
