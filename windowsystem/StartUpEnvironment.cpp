@@ -109,17 +109,20 @@ bool DisplayHasBus()
 
 } // namespace
 
-QByteArray PlatformOrder(const QByteArray &Chosen, const QByteArray &XDisplay)
+QByteArray PlatformOrder(const QByteArray &Chosen, const QByteArray &XDisplay, const QByteArray &WaylandDisplay,
+                         const QByteArray &SessionType)
 {
     if (!Chosen.isEmpty())
         return Chosen;
     // Qt tries the names in turn and takes the first that connects.
-    return XDisplay.isEmpty() ? QByteArrayLiteral("wayland;xcb") : QByteArrayLiteral("xcb;wayland");
+    const bool WaylandSession = !WaylandDisplay.isEmpty() || SessionType == "wayland";
+    return WaylandSession || XDisplay.isEmpty() ? QByteArrayLiteral("wayland;xcb") : QByteArrayLiteral("xcb;wayland");
 }
 
 void SetStartUpDefaults()
 {
-    qputenv("QT_QPA_PLATFORM", PlatformOrder(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY")));
+    qputenv("QT_QPA_PLATFORM", PlatformOrder(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                                             qgetenv("XDG_SESSION_TYPE")));
     // Nothing in the game takes typed text (the time field is read-only):
     // an input method would be loaded and kept connected for nothing.
     SetUnlessSet("QT_IM_MODULE", "none");

@@ -5,8 +5,10 @@
 # The real program on a Wayland desktop that has no X display: a headless
 # Weston of its own. Its protocol log shows the main window created, titled
 # and drawn as an xdg toplevel; SIGTERM, as a session sends at logout, ends it
-# with status 0. Then, with an X display beside the Wayland one, the program
-# takes X11. Last, the Qt Test program given second plays a game there.
+# with status 0. Then, with an X display beside the Wayland one, as in a
+# Wayland desktop's session with Xwayland, it still takes Wayland: the
+# desktop would enlarge an X11 window and blur it. Last, the Qt Test program
+# given second plays a game there.
 source "$(dirname "$0")/lib.sh"
 PLAY=${2:?usage: $0 path/to/zelmarki path/to/tst_WaylandPlay}
 
@@ -45,14 +47,13 @@ eventually toplevel_shown "$WORK/game.log" ||
     fail "no toplevel titled $TITLE was shown: $(grep -v '^\[' "$WORK/game.log" | head -n 20)"
 terminate_game Wayland
 
-# Nothing chosen, both displays at hand: X11 (XWayland on a Wayland desktop).
+# Nothing chosen, both displays at hand: Wayland.
 start_display
 WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" WAYLAND_DEBUG=1 env -u QT_QPA_PLATFORM "$GAME" >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
-timeout "$(within 10)" xdotool search --sync --onlyvisible --pid "$GAME_PID" >/dev/null ||
-    fail "with an X display at hand the game showed no X window: $(head -n 20 "$WORK/game.log")"
-! grep -q 'xdg_toplevel' "$WORK/game.log" || fail "with an X display at hand the game used Wayland"
-terminate_game X11
+eventually toplevel_shown "$WORK/game.log" ||
+    fail "with an X display beside Wayland no toplevel titled $TITLE was shown: $(grep -v '^\[' "$WORK/game.log" | head -n 20)"
+terminate_game "Wayland beside X11"
 
 # A game played to its end, About chosen twice, the title bar's maximize:
 # on Wayland, by Qt Test.

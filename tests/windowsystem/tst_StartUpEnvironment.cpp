@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void sessionBusAddress_data();
     void sessionBusAddress();
+    void platformOrder_data();
+    void platformOrder();
 
 private:
     QTemporaryDir Folder;
@@ -142,6 +144,44 @@ void TestStartUpEnvironment::sessionBusAddress()
     SetStartUpDefaults();
 
     QCOMPARE(Get("DBUS_SESSION_BUS_ADDRESS"), left);
+}
+
+// Which windowing system Qt is asked for first. In a Wayland session an X11
+// window is enlarged by the desktop and blurred, so Wayland comes first
+// there, however the session is told; the user's choice always wins.
+void TestStartUpEnvironment::platformOrder_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("order");
+
+    const QByteArray WaylandFirst = "wayland;xcb", XFirst = "xcb;wayland";
+    QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("x11") << XFirst;
+    QTest::newRow("X display, no session type") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray()
+                                                << XFirst;
+    QTest::newRow("Wayland session with Xwayland")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland") << WaylandFirst;
+    QTest::newRow("Wayland display named, no session type")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray() << WaylandFirst;
+    QTest::newRow("session says Wayland, default display")
+        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("wayland") << WaylandFirst;
+    QTest::newRow("no display at all") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << WaylandFirst;
+    QTest::newRow("user's choice in a Wayland session")
+        << QByteArray("xcb") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray("xcb");
+    QTest::newRow("user's choice in an X11 session")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray() << QByteArray("x11") << QByteArray("wayland");
+}
+
+void TestStartUpEnvironment::platformOrder()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, order);
+    QCOMPARE(PlatformOrder(chosen, display, waylandDisplay, sessionType), order);
 }
 
 QTEST_MAIN(TestStartUpEnvironment)
