@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "AccessibilityActive.h"
+#include "AfterMenuBar.h"
 #include "Announcer.h"
 #include "CompactRadioStyle.h"
 #include "ErrorReport.h"
@@ -325,5 +326,5 @@ void TForm1::T16Click() { TellMove(MoveTile(16)); }
 
 void TForm1::Timer1Timer() { TellTick(ClockTick()); }
 void TForm1::N2Click() { close(); }
-void TForm1::N4Click() { if (AboutBox) AboutBox->Present(); }
+void TForm1::N4Click() { RunAfterMenuBar(MainMenu1, [] { if (AboutBox) AboutBox->Present(); }); }
 void TForm1::N5Click() { TellNewGame(NewGame()); }
