@@ -15,6 +15,8 @@
 #include "ReadableColours.h"
 #include "ReadOnlyText.h"
 #include "Spoken.h"
+#include "TitleBar.h"
+#include "TitleBarChoice.h"
 #include "Unit2.h"
 #include "WindowStates.h"
 
@@ -112,6 +114,8 @@ void TForm1::ApplyLook()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The client area is what lies under the menu bar.
     setFixedSize(205, 278 + MainMenu1->sizeHint().height());
+    if (OwnTitleBars())
+        GiveOwnTitleBar(this);
     move(74, 183);
 }
 

@@ -5,6 +5,8 @@
 
 #include "Fonts.h"
 #include "ReadableColours.h"
+#include "TitleBar.h"
+#include "TitleBarChoice.h"
 
 #include <QApplication>
 
@@ -29,6 +31,8 @@ void TAboutBox::ApplyLook()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(300, 110);
+    if (OwnTitleBars())
+        GiveOwnTitleBar(this);
     // Only the main window's closing ends the program, also while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
