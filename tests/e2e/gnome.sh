@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelmarki authors
+# SPDX-License-Identifier: MIT
+#
+# The real program as a player starts it in a GNOME Wayland session: under a
+# headless GNOME Shell at scale 2, with Xwayland's display named beside the
+# Wayland one and no platform chosen. From outside the process: the shell
+# lists the main window as a native Wayland client with the focus, its
+# protocol log shows it drawn at scale 2 (a screenshot of the screen is kept
+# for the record as SCREENSHOT, when given). Then from the keyboard, through
+# the shell's seat: About chosen in the menu bar, and again by Alt+О, takes
+# the focus, Escape closes it and gives the focus back to the main window,
+# and Выход ends the game with status 0.
+# Skipped (77), saying why, where gnome-shell is not installed or cannot
+# start headless.
+#   gnome.sh path/to/zelmarki [SCREENSHOT]
+source "$(dirname "$0")/lib.sh"
+SHOT=${2:-}
+source "$(dirname "$0")/gnome-session.sh"
+command -v jq >/dev/null || fail "jq is missing (scripts/setup-debian installs it)"
+
+# Reads the shell's windows into WINDOWS, one a line: "TYPE FOCUSED TITLE",
+# TYPE 0 for a native Wayland client and 1 for an X11 one, FOCUSED true or
+# false.
+read_windows() {
+    gnome windows
+    WINDOWS=$(jq -r '.[] | "\(."client-type") \(."has-focus") \(.title)"' <<<"$ANSWER")
+}
+# Whether the shell shows a window titled $1, with the focus or without it
+# when $2 says which; sets TYPE to its client type.
+shows() {
+    local type focused title
+    read_windows
+    while read -r type focused title; do
+        if [[ $title == "$1" && ( -z ${2:-} || $focused == "$2" ) ]]; then
+            TYPE=$type
+            return 0
+        fi
+    done <<<"$WINDOWS"
+    return 1
+}
+# Whether the main window has the focus. The shell opens its overview as it
+# starts, and takes the focus from a window shown before that opening ends;
+# a player then leaves the overview, as this does.
+main_window_focused() {
+    shows "$TITLE" true && return 0
+    gnome overview off
+    return 1
+}
+windows_seen() { echo "windows (type, focus, title): ${WINDOWS//$'\n'/; }"; }
+
+# Whether the game's protocol log shows, on the surface of its toplevel
+# titled as the main window, what $1 names:
+#   scale     buffers drawn at scale 2 (set at the surface's creation or
+#             later, so the log is read twice: first for the surface)
+#   keyboard  the keyboard's focus entering it
+main_surface_shows() {
+    # An object is named interface@id up to libwayland 1.22, interface#id
+    # from 1.23 on.
+    awk -v Title="set_title(\"$TITLE\")" -v Want="$1" '
+        function Id(Text, Kind) { return match(Text, Kind "[@#][0-9]+") ? substr(Text, RSTART, RLENGTH) : "" }
+        NR == FNR && / -> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ { SurfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
+        NR == FNR && / -> xdg_surface[@#][0-9]+\.get_toplevel\(/ { Line = $0; sub(/.*new id /, "", Line); RoleOf[Id(Line, "xdg_toplevel")] = Id($0, "xdg_surface") }
+        NR == FNR && / -> xdg_toplevel[@#]/ && index($0, Title) && Surface == "" { Surface = SurfaceOf[RoleOf[Id($0, "xdg_toplevel")]] }
+        NR == FNR { next }
+        Surface == "" { exit }
+        Want == "scale" && index($0, " -> " Surface ".set_buffer_scale(2)") { Found = 1; exit }
+        Want == "keyboard" && $0 !~ / -> / && / wl_keyboard[@#][0-9]+\.enter\(/ && Id($0, "wl_surface") == Surface { Found = 1; exit }
+        END { exit !Found }' "$WORK/game.log" "$WORK/game.log"
+}
+game_said() { grep -v '^\[' "$WORK/game.log" | tail -n 20; }
+
+start_gnome_shell 2560x1600
+gnome scale 2
+# The seat's keyboard, there before the game, which finds it at start.
+gnome keyboard
+
+# As the session starts a program: both displays named, no platform chosen.
+"${AS_PLAYER[@]}" WAYLAND_DEBUG=1 "$GAME" >"$WORK/game.log" 2>&1 {GNOME_IN}>&- &
+GAME_PID=$!
+eventually main_window_focused ||
+    fail "the shell shows no main window of the game with the focus: $(windows_seen); the game: $(game_said)"
+[[ $TYPE == 0 ]] || fail "the game is no native Wayland client: client type $TYPE (1 is X11)"
+eventually main_surface_shows scale ||
+    fail "the main window's surface was not set to buffer scale 2: $(grep -E 'wl_output[@#][0-9]+\.scale|set_buffer_scale' "$WORK/game.log" | head -n 5)"
+if [[ -n $SHOT ]]; then
+    gnome shot "$WORK/shot.png"
+    cp "$WORK/shot.png" "$SHOT" || fail "the screenshot could not be kept as $SHOT"
+    echo "the screen at scale 2: $SHOT"
+fi
+
+# Keys typed from here reach the main window: the client has been told so.
+eventually main_surface_shows keyboard || fail "the keyboard's focus never entered the main window"
+gnome keys F10 Right Return
+eventually shows About true || fail "About did not get the focus: $(windows_seen)"
+gnome keys Escape
+eventually eval '! shows About && shows "$TITLE" true' ||
+    fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen)"
+# Alt+О with the desktop's keyboard layout Russian, as a player of the
+# game's Russian menu has it: О is on the key J.
+keymaps=$(grep -c ' wl_keyboard[@#][0-9]*\.keymap(' "$WORK/game.log")
+"${AS_PLAYER[@]}" gsettings set org.gnome.desktop.input-sources sources "[('xkb', 'ru')]" ||
+    fail "the desktop's keyboard layout could not be set"
+eventually eval '(($(grep -c " wl_keyboard[@#][0-9]*\.keymap(" "$WORK/game.log") > keymaps))' ||
+    fail "the game was given no new keyboard layout"
+gnome keys Alt+J
+eventually shows About true || fail "About did not get the focus after Alt+О: $(windows_seen)"
+gnome keys Escape
+eventually eval '! shows About && shows "$TITLE" true' ||
+    fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen)"
+gnome keys F10 Right Right Return
+game_ends_cleanly "Выход chosen from the menu bar"
+echo "e2e gnome: passed"
