@@ -10,7 +10,7 @@
 # for the record as SCREENSHOT, when given). Then from the keyboard, through
 # the shell's seat: About chosen in the menu bar, and again by Alt+О, takes
 # the focus, Escape closes it and gives the focus back to the main window,
-# and Выход ends the game with status 0.
+# and Выход ends the game with status 0; so does SIGTERM.
 # Skipped (77), saying why, where gnome-shell is not installed or cannot
 # start headless.
 #   gnome.sh path/to/zelmarki [SCREENSHOT]
@@ -110,4 +110,11 @@ eventually eval '! shows About && shows "$TITLE" true' ||
     fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen)"
 gnome keys F10 Right Right Return
 game_ends_cleanly "Выход chosen from the menu bar"
+
+# The session's end (SIGTERM), on a game of its own.
+"${AS_PLAYER[@]}" WAYLAND_DEBUG=1 "$GAME" >"$WORK/game.log" 2>&1 {GNOME_IN}>&- &
+GAME_PID=$!
+eventually main_window_focused || fail "the shell shows no main window of the game with the focus: $(windows_seen)"
+kill -TERM "$GAME_PID"
+game_ends_cleanly SIGTERM
 echo "e2e gnome: passed"
