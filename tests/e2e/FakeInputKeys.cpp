@@ -16,16 +16,15 @@
 
 #include "fake-input-client-protocol.h"
 
+#include "SeatCommands.h"
+
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
-#include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <poll.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -127,39 +126,7 @@ int main()
         return {};
     };
 
-    // Standard input is read with read(), not through std::cin, whose buffer
-    // poll() cannot see: a second command that came in the same read would
-    // wait there unseen.
-    std::string Pending;
-    bool InputOpen = true;
-    pollfd Inputs[] = {{STDIN_FILENO, POLLIN, 0}, {wl_display_get_fd(Display), POLLIN, 0}};
-    for (;;) {
-        for (size_t End; (End = Pending.find('\n')) != std::string::npos || (!InputOpen && !Pending.empty());) {
-            const std::string Line = Pending.substr(0, End);
-            Pending.erase(0, End == std::string::npos ? End : End + 1);
-            const std::string Error = Run(Line);
-            if (!Error.empty())
-                return Finish(Fail(Error));
-        }
-        if (!InputOpen || wl_display_flush(Display) < 0)
-            break;
-        if (poll(Inputs, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (Inputs[1].revents & (POLLHUP | POLLERR))
-            break;
-        if ((Inputs[1].revents & POLLIN) && wl_display_dispatch(Display) < 0)
-            break;
-        if (Inputs[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            char Buffer[4096];
-            const ssize_t Got = read(STDIN_FILENO, Buffer, sizeof Buffer);
-            if (Got > 0)
-                Pending.append(Buffer, static_cast<size_t>(Got));
-            else if (Got == 0 || errno != EINTR)
-                InputOpen = false;
-        }
-    }
+    if (const std::string Error = ServeSeatCommands(Display, Run); !Error.empty())
+        return Finish(Fail(Error));
     return Finish(0);
 }

@@ -16,17 +16,17 @@
 #include "virtual-keyboard-client-protocol.h"
 #include "virtual-pointer-client-protocol.h"
 
+#include "SeatCommands.h"
+
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -228,42 +228,8 @@ int main()
         return {};
     };
 
-    // Standard input is read with read() into a buffer of our own, not
-    // through std::cin: poll() sees only what no buffer has taken yet, and a
-    // second command that came in the same read would wait in std::cin's
-    // buffer, unseen, until a third arrived.
-    std::string Pending;
-    bool InputOpen = true;
-    pollfd Inputs[] = {{STDIN_FILENO, POLLIN, 0}, {wl_display_get_fd(Display), POLLIN, 0}};
-    for (;;) {
-        for (size_t End; (End = Pending.find('\n')) != std::string::npos || (!InputOpen && !Pending.empty());) {
-            const std::string Line = Pending.substr(0, End);
-            Pending.erase(0, End == std::string::npos ? End : End + 1);
-            const std::string Error = Run(Line);
-            if (!Error.empty())
-                return Fail(Error);
-        }
-        if (!InputOpen || wl_display_flush(Display) < 0)
-            break;
-        if (poll(Inputs, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        // The compositor gone: nothing left to type on.
-        if (Inputs[1].revents & (POLLHUP | POLLERR))
-            break;
-        if ((Inputs[1].revents & POLLIN) && wl_display_dispatch(Display) < 0)
-            break;
-        if (Inputs[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            char Buffer[4096];
-            const ssize_t Got = read(STDIN_FILENO, Buffer, sizeof Buffer);
-            if (Got > 0)
-                Pending.append(Buffer, static_cast<size_t>(Got));
-            else if (Got == 0 || errno != EINTR)
-                InputOpen = false;
-        }
-    }
+    if (const std::string Error = ServeSeatCommands(Display, Run); !Error.empty())
+        return Fail(Error);
     zwlr_virtual_pointer_v1_destroy(Pointer);
     zwp_virtual_keyboard_v1_destroy(Keyboard);
     wl_display_roundtrip(Display);

@@ -55,13 +55,7 @@ windows_seen() { echo "windows (type, focus, title): ${WINDOWS//$'\n'/; }"; }
 #             later, so the log is read twice: first for the surface)
 #   keyboard  the keyboard's focus entering it
 main_surface_shows() {
-    # An object is named interface@id up to libwayland 1.22, interface#id
-    # from 1.23 on.
-    awk -v Title="set_title(\"$TITLE\")" -v Want="$1" '
-        function Id(Text, Kind) { return match(Text, Kind "[@#][0-9]+") ? substr(Text, RSTART, RLENGTH) : "" }
-        NR == FNR && / -> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ { SurfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
-        NR == FNR && / -> xdg_surface[@#][0-9]+\.get_toplevel\(/ { Line = $0; sub(/.*new id /, "", Line); RoleOf[Id(Line, "xdg_toplevel")] = Id($0, "xdg_surface") }
-        NR == FNR && / -> xdg_toplevel[@#]/ && index($0, Title) && Surface == "" { Surface = SurfaceOf[RoleOf[Id($0, "xdg_toplevel")]] }
+    awk -v Title="$TITLE" -v Want="$1" "$TOPLEVEL_AWK"'
         NR == FNR { next }
         Surface == "" { exit }
         Want == "scale" && index($0, " -> " Surface ".set_buffer_scale(2)") { Found = 1; exit }

@@ -135,16 +135,6 @@ key() {
     KEYS_ANSWERED=$((KEYS_ANSWERED + 1))
 }
 
-# Lines of awk that find, in the game's protocol log, the surface of the
-# last toplevel titled Title, as Surface. Objects are named interface@id up
-# to libwayland 1.22, interface#id from 1.23 on.
-TOPLEVEL_AWK='
-    function Id(Text, Kind) { return match(Text, Kind "[@#][0-9]+") ? substr(Text, RSTART, RLENGTH) : "" }
-    function After(Text, Mark) { return substr(Text, index(Text, Mark) + length(Mark)) }
-    / -> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ { SurfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
-    / -> xdg_surface[@#][0-9]+\.get_toplevel\(/ { RoleOf[Id(After($0, "new id"), "xdg_toplevel")] = Id($0, "xdg_surface") }
-    / -> xdg_toplevel[@#]/ && index($0, "set_title(\"" Title "\")") { Surface = SurfaceOf[RoleOf[Id($0, "xdg_toplevel")]] }'
-
 # What the protocol log shows of the main window: nothing unless a
 # toplevel is titled with the game's title, "unshown" until it commits a
 # buffer, then "drawn at N": the buffer's pixels to each logical pixel at

@@ -190,6 +190,17 @@ game_ends_cleanly() {
         fail "the game ended with status $GAME_STATUS${1:+ after $1}: $(tail -n 40 "$WORK/game.log" 2>/dev/null)"
 }
 
+# Lines of awk that find, in a Wayland protocol log (WAYLAND_DEBUG=1), the
+# toplevel titled Title (the last, where there were several): its xdg
+# surface as Role and its wl_surface as Surface. Objects are named
+# interface@id up to libwayland 1.22, interface#id from 1.23 on.
+TOPLEVEL_AWK='
+    function Id(Text, Kind) { return match(Text, Kind "[@#][0-9]+") ? substr(Text, RSTART, RLENGTH) : "" }
+    function After(Text, Mark) { return substr(Text, index(Text, Mark) + length(Mark)) }
+    / -> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ { SurfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
+    / -> xdg_surface[@#][0-9]+\.get_toplevel\(/ { RoleOf[Id(After($0, "new id"), "xdg_toplevel")] = Id($0, "xdg_surface") }
+    / -> xdg_toplevel[@#]/ && index($0, "set_title(\"" Title "\")") { Role = RoleOf[Id($0, "xdg_toplevel")]; Surface = SurfaceOf[Role] }'
+
 # Whether the processes given have ended: gone, or only waiting to be reaped.
 ended() {
     local pid

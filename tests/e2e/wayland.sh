@@ -22,14 +22,8 @@ terminate_game() {
 # Whether the protocol log $1 shows the main window as a toplevel: titled,
 # configured by the compositor, then given a buffer and committed.
 toplevel_shown() {
-    # An object is named interface@id up to libwayland 1.22, interface#id
-    # from 1.23 on.
-    awk -v Title="set_title(\"$TITLE\")" '
-        function Id(Text, Kind) { return match(Text, Kind "[@#][0-9]+") ? substr(Text, RSTART, RLENGTH) : "" }
-        / -> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ { Role = Id($0, "xdg_surface"); SurfaceOf[Role] = Id($0, "wl_surface") }
-        / -> xdg_surface[@#][0-9]+\.get_toplevel\(/ { Line = $0; sub(/.*new id /, "", Line); RoleOf[Id(Line, "xdg_toplevel")] = Id($0, "xdg_surface") }
-        / -> xdg_toplevel[@#]/ && index($0, Title) { Main = RoleOf[Id($0, "xdg_toplevel")]; Surface = SurfaceOf[Main] }
-        Main != "" && / -> xdg_surface[@#][0-9]+\.ack_configure\(/ && Id($0, "xdg_surface") == Main { Configured = 1 }
+    awk -v Title="$TITLE" "$TOPLEVEL_AWK"'
+        Role != "" && / -> xdg_surface[@#][0-9]+\.ack_configure\(/ && Id($0, "xdg_surface") == Role { Configured = 1 }
         Configured && index($0, " -> " Surface ".attach(") && Id($0, "wl_buffer") != "" { Attached = 1 }
         Attached && index($0, " -> " Surface ".commit()") { Shown = 1 }
         END { exit !Shown }' "$1"
