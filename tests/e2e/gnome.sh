@@ -49,17 +49,13 @@ main_window_focused() {
 }
 windows_seen() { echo "windows (type, focus, title): ${WINDOWS//$'\n'/; }"; }
 
-# Whether the game's protocol log shows, on the surface of its toplevel
-# titled as the main window, what $1 names:
-#   scale     buffers drawn at scale 2 (set at the surface's creation or
-#             later, so the log is read twice: first for the surface)
-#   keyboard  the keyboard's focus entering it
-main_surface_shows() {
-    awk -v Title="$TITLE" -v Want="$1" "$TOPLEVEL_AWK"'
+# Whether the game's protocol log shows the keyboard's focus entering its
+# main window. The log is read twice: first for the window's surface.
+main_window_has_keyboard() {
+    awk -v Title="$TITLE" "$TOPLEVEL_AWK"'
         NR == FNR { next }
         Surface == "" { exit }
-        Want == "scale" && index($0, " -> " Surface ".set_buffer_scale(2)") { Found = 1; exit }
-        Want == "keyboard" && $0 !~ / -> / && / wl_keyboard[@#][0-9]+\.enter\(/ && Id($0, "wl_surface") == Surface { Found = 1; exit }
+        $0 !~ / -> / && / wl_keyboard[@#][0-9]+\.enter\(/ && Id($0, "wl_surface") == Surface { Found = 1; exit }
         END { exit !Found }' "$WORK/game.log" "$WORK/game.log"
 }
 game_said() { grep -v '^\[' "$WORK/game.log" | tail -n 20; }
@@ -75,8 +71,8 @@ GAME_PID=$!
 eventually main_window_focused ||
     fail "the shell shows no main window of the game with the focus: $(windows_seen); the game: $(game_said)"
 [[ $TYPE == 0 ]] || fail "the game is no native Wayland client: client type $TYPE (1 is X11)"
-eventually main_surface_shows scale ||
-    fail "the main window's surface was not set to buffer scale 2: $(grep -E 'wl_output[@#][0-9]+\.scale|set_buffer_scale' "$WORK/game.log" | head -n 5)"
+drawn_at_2() { [[ $(main_window_drawn) == "drawn at 2" ]]; }
+eventually drawn_at_2 || fail "the main window is $(main_window_drawn), not drawn at 2"
 if [[ -n $SHOT ]]; then
     gnome shot "$WORK/shot.png"
     cp "$WORK/shot.png" "$SHOT" || fail "the screenshot could not be kept as $SHOT"
@@ -84,7 +80,7 @@ if [[ -n $SHOT ]]; then
 fi
 
 # Keys typed from here reach the main window: the client has been told so.
-eventually main_surface_shows keyboard || fail "the keyboard's focus never entered the main window"
+eventually main_window_has_keyboard || fail "the keyboard's focus never entered the main window"
 gnome keys F10 Right Return
 eventually shows About true || fail "About did not get the focus: $(windows_seen)"
 gnome keys Escape

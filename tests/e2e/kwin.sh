@@ -53,6 +53,16 @@ SESSION+=(DBUS_SESSION_BUS_ADDRESS="$BUS")
 # KWin starts the command after "--" once Xwayland is up, with the
 # session's displays in its environment.
 cp "$(command -v kwin_wayland)" "$WORK/kwin/kwin_wayland"
+# KWin 6 gives a virtual output the scale its own output settings name,
+# whatever --scale says, and makes up scale 1 for one it has none for; KWin
+# 5 reads no such file.
+mkdir -p "$WORK/home/.config"
+cat >"$WORK/home/.config/kwinoutputconfig.json" <<'JSON'
+[
+    {"name": "outputs", "data": [{"connectorName": "Virtual-0", "mode": {"width": 2560, "height": 1600, "refreshRate": 60000}, "scale": 2}]},
+    {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}
+]
+JSON
 cat >"$WORK/kwin/started" <<SCRIPT
 #!/bin/sh
 printf '%s\n' "\$WAYLAND_DISPLAY" "\$DISPLAY" "\${XAUTHORITY:-}" >"$WORK/displays.new"
@@ -133,30 +143,6 @@ key() {
     echo "key $1" >&"$KEYS_IN"
     eventually keys_answered || fail "KWin did not take the key $1: $(cat "$WORK/keys.out")"
     KEYS_ANSWERED=$((KEYS_ANSWERED + 1))
-}
-
-# What the protocol log shows of the main window: nothing unless a
-# toplevel is titled with the game's title, "unshown" until it commits a
-# buffer, then "drawn at N": the buffer's pixels to each logical pixel at
-# the last commit. Qt sets that as the surface's buffer scale, or, where
-# the compositor offers fractional scales (Qt 6.5 on), as a viewport that
-# shows the buffer at a smaller size.
-main_window_drawn() {
-    awk -v Title="$TITLE" "$TOPLEVEL_AWK"'
-        function Numbers(Text, Into) { sub(/^[^(]*\(/, "", Text); gsub(/[^0-9,-]/, "", Text); return split(Text, Into, ",") }
-        / -> wl_shm_pool[@#][0-9]+\.create_buffer\(/ { Numbers($0, Field); Width[Id($0, "wl_buffer")] = Field[3] }
-        / -> wl_surface[@#][0-9]+\.set_buffer_scale\(/ { Numbers($0, Field); Scale[Id($0, "wl_surface")] = Field[1] }
-        / -> wp_viewporter[@#][0-9]+\.get_viewport\(/ { ViewOf[Id($0, "wp_viewport")] = Id(After($0, "wp_viewport"), "wl_surface") }
-        / -> wp_viewport[@#][0-9]+\.set_destination\(/ { Numbers($0, Field); Destination[ViewOf[Id($0, "wp_viewport")]] = Field[1] }
-        / -> wl_surface[@#][0-9]+\.attach\(/ { Attached[Id($0, "wl_surface")] = Id($0, "wl_buffer") }
-        Surface != "" && index($0, " -> " Surface ".commit()") && Attached[Surface] != "" {
-            Buffer = Attached[Surface]; Attached[Surface] = ""
-            if (Destination[Surface] > 0)
-                Drawn = Width[Buffer] / Destination[Surface]
-            else
-                Drawn = Scale[Surface] == "" ? 1 : Scale[Surface]
-        }
-        END { if (Surface != "") print Drawn == "" ? "unshown" : "drawn at " Drawn }' "$WORK/game.log"
 }
 
 # Whether the game's window titled $1 has taken the keyboard. Qt makes a

@@ -201,6 +201,31 @@ TOPLEVEL_AWK='
     / -> xdg_surface[@#][0-9]+\.get_toplevel\(/ { RoleOf[Id(After($0, "new id"), "xdg_toplevel")] = Id($0, "xdg_surface") }
     / -> xdg_toplevel[@#]/ && index($0, "set_title(\"" Title "\")") { Role = RoleOf[Id($0, "xdg_toplevel")]; Surface = SurfaceOf[Role] }'
 
+# What the game's protocol log ($WORK/game.log, with WAYLAND_DEBUG=1) shows
+# of the main window: nothing unless a toplevel is titled with the game's
+# title, "unshown" until it commits a
+# buffer, then "drawn at N": the buffer's pixels to each logical pixel at
+# the last commit. Qt sets that as the surface's buffer scale, or, where
+# the compositor offers fractional scales (Qt 6.5 on), as a viewport that
+# shows the buffer at a smaller size.
+main_window_drawn() {
+    awk -v Title="$TITLE" "$TOPLEVEL_AWK"'
+        function Numbers(Text, Into) { sub(/^[^(]*\(/, "", Text); gsub(/[^0-9,-]/, "", Text); return split(Text, Into, ",") }
+        / -> wl_shm_pool[@#][0-9]+\.create_buffer\(/ { Numbers($0, Field); Width[Id($0, "wl_buffer")] = Field[3] }
+        / -> wl_surface[@#][0-9]+\.set_buffer_scale\(/ { Numbers($0, Field); Scale[Id($0, "wl_surface")] = Field[1] }
+        / -> wp_viewporter[@#][0-9]+\.get_viewport\(/ { ViewOf[Id($0, "wp_viewport")] = Id(After($0, "wp_viewport"), "wl_surface") }
+        / -> wp_viewport[@#][0-9]+\.set_destination\(/ { Numbers($0, Field); Destination[ViewOf[Id($0, "wp_viewport")]] = Field[1] }
+        / -> wl_surface[@#][0-9]+\.attach\(/ { Attached[Id($0, "wl_surface")] = Id($0, "wl_buffer") }
+        Surface != "" && index($0, " -> " Surface ".commit()") && Attached[Surface] != "" {
+            Buffer = Attached[Surface]; Attached[Surface] = ""
+            if (Destination[Surface] > 0)
+                Drawn = Width[Buffer] / Destination[Surface]
+            else
+                Drawn = Scale[Surface] == "" ? 1 : Scale[Surface]
+        }
+        END { if (Surface != "") print Drawn == "" ? "unshown" : "drawn at " Drawn }' "$WORK/game.log"
+}
+
 # Whether the processes given have ended: gone, or only waiting to be reaped.
 ended() {
     local pid
