@@ -39,25 +39,16 @@ shows() {
     done <<<"$WINDOWS"
     return 1
 }
-# Whether the main window has the focus. The shell opens its overview as it
-# starts, and takes the focus from a window shown before that opening ends;
-# a player then leaves the overview, as this does.
+# Whether the main window has the focus, and the shell's overview is gone.
+# The shell opens its overview as it starts, and takes the focus from a
+# window shown before that opening ends, and the keyboard until its closing
+# ends; a player then leaves the overview, as this does.
 main_window_focused() {
-    shows "$TITLE" true && return 0
     gnome overview off
-    return 1
+    [[ $ANSWER == false ]] && shows "$TITLE" true
 }
 windows_seen() { echo "windows (type, focus, title): ${WINDOWS//$'\n'/; }"; }
 
-# Whether the game's protocol log shows the keyboard's focus entering its
-# main window. The log is read twice: first for the window's surface.
-main_window_has_keyboard() {
-    awk -v Title="$TITLE" "$TOPLEVEL_AWK"'
-        NR == FNR { next }
-        Surface == "" { exit }
-        $0 !~ / -> / && / wl_keyboard[@#][0-9]+\.enter\(/ && Id($0, "wl_surface") == Surface { Found = 1; exit }
-        END { exit !Found }' "$WORK/game.log" "$WORK/game.log"
-}
 game_said() { grep -v '^\[' "$WORK/game.log" | tail -n 20; }
 
 start_gnome_shell 2560x1600
@@ -80,7 +71,7 @@ if [[ -n $SHOT ]]; then
 fi
 
 # Keys typed from here reach the main window: the client has been told so.
-eventually main_window_has_keyboard || fail "the keyboard's focus never entered the main window"
+eventually has_keyboard "$TITLE" || fail "the main window did not take the keyboard the shell gave it"
 gnome keys F10 Right Return
 eventually shows About true || fail "About did not get the focus: $(windows_seen)"
 gnome keys Escape
@@ -93,11 +84,13 @@ keymaps=$(grep -c ' wl_keyboard[@#][0-9]*\.keymap(' "$WORK/game.log")
     fail "the desktop's keyboard layout could not be set"
 eventually eval '(($(grep -c " wl_keyboard[@#][0-9]*\.keymap(" "$WORK/game.log") > keymaps))' ||
     fail "the game was given no new keyboard layout"
+eventually has_keyboard "$TITLE" || fail "the main window did not take the keyboard back after About"
 gnome keys Alt+J
 eventually shows About true || fail "About did not get the focus after Alt+О: $(windows_seen)"
 gnome keys Escape
 eventually eval '! shows About && shows "$TITLE" true' ||
     fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen)"
+eventually has_keyboard "$TITLE" || fail "the main window did not take the keyboard back after About"
 gnome keys F10 Right Right Return
 game_ends_cleanly "Выход chosen from the menu bar"
 

@@ -145,21 +145,6 @@ key() {
     KEYS_ANSWERED=$((KEYS_ANSWERED + 1))
 }
 
-# Whether the game's window titled $1 has taken the keyboard. Qt makes a
-# window active only when a round trip comes back that it has going, or
-# starts, once it hears the window has the keyboard; a key that comes
-# before finds no active window, and F10 then does nothing. So: the
-# keyboard entered that window, and since then a round trip of the game's
-# (wl_display.sync, not a frame callback) has come back.
-has_keyboard() {
-    awk -v Title="$1" "$TOPLEVEL_AWK"'
-        / -> .*new id wl_callback[@#]/ { IsSync[Id(After($0, "new id"), "wl_callback")] = /wl_display[@#][0-9]+\.sync\(/ }
-        / wl_keyboard[@#][0-9]+\.enter\(/ { Entered = Surface != "" && index($0, Surface ","); Taken = 0 }
-        / wl_keyboard[@#][0-9]+\.leave\(/ { Entered = 0; Taken = 0 }
-        Entered && !index($0, " -> ") && / wl_callback[@#][0-9]+\.done\(/ && IsSync[Id($0, "wl_callback")] { Taken = 1 }
-        END { exit !Taken }' "$WORK/game.log"
-}
-
 # The error report, a window titled with the application title, as KWin
 # activates it; KWin's picture of it.
 open_report() { active_is "$REPORT_TITLE" && echo "$REPORT_TITLE"; }

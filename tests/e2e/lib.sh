@@ -226,6 +226,21 @@ main_window_drawn() {
         END { if (Surface != "") print Drawn == "" ? "unshown" : "drawn at " Drawn }' "$WORK/game.log"
 }
 
+# Whether the game's window titled $1 has taken the keyboard. Qt makes a
+# window active only when a round trip comes back that it has going, or
+# starts, once it hears the window has the keyboard; a key that comes
+# before finds no active window, and F10 then does nothing. So: the
+# keyboard entered that window, and since then a round trip of the game's
+# (wl_display.sync, not a frame callback) has come back.
+has_keyboard() {
+    awk -v Title="$1" "$TOPLEVEL_AWK"'
+        / -> .*new id wl_callback[@#]/ { IsSync[Id(After($0, "new id"), "wl_callback")] = /wl_display[@#][0-9]+\.sync\(/ }
+        / wl_keyboard[@#][0-9]+\.enter\(/ { Entered = Surface != "" && index($0, Surface ","); Taken = 0 }
+        / wl_keyboard[@#][0-9]+\.leave\(/ { Entered = 0; Taken = 0 }
+        Entered && !index($0, " -> ") && / wl_callback[@#][0-9]+\.done\(/ && IsSync[Id($0, "wl_callback")] { Taken = 1 }
+        END { exit !Taken }' "$WORK/game.log"
+}
+
 # Whether the processes given have ended: gone, or only waiting to be reaped.
 ended() {
     local pid
