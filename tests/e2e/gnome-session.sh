@@ -27,7 +27,7 @@ mkdir -p "$WORK/home"
 # Runs the rest in the session, with nothing else of the caller's
 # environment: "${AS_PLAYER[@]}" command. An array, not a function, so that
 # $! of a command started in the background is the command's own.
-AS_PLAYER=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$RUNTIME"
+AS_PLAYER=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK/home" XDG_CACHE_HOME="$WORK/home/.cache" XDG_RUNTIME_DIR="$RUNTIME"
     DBUS_SESSION_BUS_ADDRESS="unix:path=$RUNTIME/bus" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
 
 GNOME_SHELL_PID= SESSION_BUS_PID= SYSTEM_BUS_PID= GNOME_HELPER_PID=

@@ -34,7 +34,7 @@ mkdir -m 700 "$RUNTIME"
 mkdir "$WORK/home" "$WORK/kwin"
 # Nothing of the caller's: no display, bus, settings or locale. KWin and the
 # game write their settings and caches into this home.
-SESSION=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$RUNTIME")
+SESSION=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$WORK/home" XDG_CACHE_HOME="$WORK/home/.cache" XDG_RUNTIME_DIR="$RUNTIME")
 
 # The session bus, which KWin serves its scripting and screenshots on.
 "${DIES_WITH_TEST[@]}" "${SESSION[@]}" dbus-daemon --session --nofork --nopidfile \
