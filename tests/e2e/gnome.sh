@@ -49,7 +49,11 @@ main_window_focused() {
 }
 windows_seen() { echo "windows (type, focus, title): ${WINDOWS//$'\n'/; }"; }
 
-game_said() { grep -v '^\[' "$WORK/game.log" | tail -n 20; }
+# What the game printed (its protocol log left out), and whether it still runs.
+game_said() {
+    if game_ended; then echo -n "it has ended; "; else echo -n "it runs; "; fi
+    grep -v '^\[' "$WORK/game.log" | tail -n 40
+}
 
 start_gnome_shell 2560x1600
 gnome scale 2
@@ -73,10 +77,10 @@ fi
 # Keys typed from here reach the main window: the client has been told so.
 eventually has_keyboard "$TITLE" || fail "the main window did not take the keyboard the shell gave it"
 gnome keys F10 Right Return
-eventually shows About true || fail "About did not get the focus: $(windows_seen)"
+eventually shows About true || fail "About did not get the focus: $(windows_seen); the game: $(game_said)"
 gnome keys Escape
 eventually eval '! shows About && shows "$TITLE" true' ||
-    fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen)"
+    fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen); the game: $(game_said)"
 # Alt+О with the desktop's keyboard layout Russian, as a player of the
 # game's Russian menu has it: О is on the key J.
 keymaps=$(grep -c ' wl_keyboard[@#][0-9]*\.keymap(' "$WORK/game.log")
@@ -86,10 +90,10 @@ eventually eval '(($(grep -c " wl_keyboard[@#][0-9]*\.keymap(" "$WORK/game.log")
     fail "the game was given no new keyboard layout"
 eventually has_keyboard "$TITLE" || fail "the main window did not take the keyboard back after About"
 gnome keys Alt+J
-eventually shows About true || fail "About did not get the focus after Alt+О: $(windows_seen)"
+eventually shows About true || fail "About did not get the focus after Alt+О: $(windows_seen); the game: $(game_said)"
 gnome keys Escape
 eventually eval '! shows About && shows "$TITLE" true' ||
-    fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen)"
+    fail "after Escape, About is still open or the main window lacks the focus: $(windows_seen); the game: $(game_said)"
 eventually has_keyboard "$TITLE" || fail "the main window did not take the keyboard back after About"
 gnome keys F10 Right Right Return
 game_ends_cleanly "Выход chosen from the menu bar"
