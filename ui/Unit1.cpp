@@ -9,6 +9,7 @@
 #include "CompactRadioStyle.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "LoneAltMenu.h"
 #include "NewGame.h"
 #include "OneRadioGroup.h"
 #include "PixelArt.h"
@@ -198,15 +199,9 @@ void TForm1::LetF10OpenTheMenu()
     // programs among them), and a player who plays by ear tries it first.
     // It does what a lone Alt does: the menu bar takes the focus at its first
     // command, and Escape, Alt or F10 gives the focus back.
+    auto *Alt = new LoneAltMenu(this);
     auto *F10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(F10, &QShortcut::activated, this, [this] {
-        // Qt offers no call for the menu bar's keyboard mode; its own watch
-        // on this window enters it on a lone Alt, so it is handed one.
-        QKeyEvent Override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &Override);
-        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &Release);
-    });
+    connect(F10, &QShortcut::activated, Alt, &LoneAltMenu::Toggle);
 }
 
 void TForm1::TellWhatIsHeard()
