@@ -190,6 +190,12 @@ CONF
     exec {GNOME_IN}>"$WORK/gnome.in"
     eventually 30 gnome_ready ||
         fail "gnome-shell did not get ready within the time: ${ANSWER:-}; $(tail -n 20 "$WORK/gnome-shell.log")"
+    # Keys typed as taps, which a busy machine may stretch past the repeat's
+    # delay between press and release (each is a call of its own): Qt then
+    # repeats them on Wayland itself, and a doubled F10 leaves the menu bar
+    # it entered.
+    "${AS_PLAYER[@]}" gsettings set org.gnome.desktop.peripherals.keyboard repeat false ||
+        fail "the desktop's key repeat could not be turned off"
     AS_PLAYER+=(WAYLAND_DISPLAY=wayland-0 DISPLAY="$XWAYLAND_DISPLAY")
     local auth=("$RUNTIME"/.mutter-Xwaylandauth.*)
     [[ -f ${auth[0]} ]] || fail "gnome-shell made no X authority file for Xwayland in $RUNTIME"
