@@ -6,7 +6,9 @@
 # reader Orca reads the real game, and a blind player's keys come through the
 # X server. Everything is the test's own: a home, a session bus (on which
 # Orca starts the accessibility bus), speech-dispatcher and Orca
-# (orca-session.sh).
+# (orca-session.sh). Given "lone-alts N", N lone Alts instead
+# (orca-lone-alt.sh).
+#   orca.sh path/to/zelmarki [lone-alts N]
 if [[ -z ${ZELMARKI_ORCA_BUS:-} ]]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing (scripts/setup-debian installs dbus)" >&2; exit 1; }
     ZELMARKI_ORCA_BUS=1 exec dbus-run-session -- bash ${ZELMARKI_ORCA_TRACE:+-x} "$0" "$@"
@@ -14,6 +16,7 @@ fi
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca-session.sh"
 source "$(dirname "$0")/orca-game.sh"
+source "$(dirname "$0")/orca-lone-alt.sh"
 
 # A home of the test's own: Orca's settings, speech-dispatcher's socket.
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
@@ -41,7 +44,11 @@ press() {
 }
 start_orca
 
-play_by_ear
+if [[ ${2:-} == lone-alts ]]; then
+    lone_alts_heard "$3"
+else
+    play_by_ear
+fi
 
 # Closed as by its close box. A key (Alt+В, or Alt+F4, whose Alt reaches
 # the game) ends it while Qt 6.4's bridge still holds copies of the keys
