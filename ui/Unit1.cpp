@@ -215,6 +215,10 @@ void TForm1::TellWhatIsHeard()
         Tile->setAccessibleDescription(CellPlaceSpoken(Cell));
         Wire(Tile, &TButton::EdgeReached, &TForm1::TellEdge);
     }
+    // The field has a name of its own, and "Время:" above it labels
+    // nothing: Orca 51 leaves a label of anything shown out of flat review,
+    // and reads the field without it, so the review would read the time
+    // with no "Время:" on the line above.
     ShowAsReadOnlyText(Edit1);
     Edit1->setAccessibleDescription(TimeTextSpoken(Edit1->text()));
     ShowAsOneRadioGroup(GroupBox1);

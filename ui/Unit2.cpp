@@ -4,6 +4,7 @@
 #include "Unit2.h"
 
 #include "Fonts.h"
+#include "LinesOfLabels.h"
 #include "ReadableColours.h"
 #include "TitleBar.h"
 #include "TitleBarChoice.h"
@@ -63,17 +64,12 @@ void TAboutBox::ApplyColours()
 void TAboutBox::TellWhatIsHeard()
 {
     // Nothing here takes the focus, so a screen reader reads the window as
-    // it opens: its title, then its loose labels, but Orca only those of
-    // three words or more ("Programmer: ..."). The window's description holds
-    // every label in reading order, and each label labels the window, which
-    // makes it no loose label: the whole is heard once.
-    std::array<QLabel *, 7> InReadingOrder{ProductName, Copyright, Version, Label3, Label2, Comments, Label1};
-    QStringList Texts;
-    for (QLabel *Label : InReadingOrder) {
-        Texts << Label->text();
-        Label->setBuddy(this);
-    }
-    setAccessibleDescription(Texts.join(QStringLiteral(". ")) + QLatin1Char('.'));
+    // it opens: its title, then its loose labels, here each line of them as
+    // one text, top to bottom. The labels label nothing, not even this
+    // window: Orca 51 leaves a label of anything shown out of flat review.
+    // Nor has the window a description: Orca 48 and 51 say a dialog's
+    // description twice, once as its text and once more as itself.
+    ShowAsLines({{ProductName, Copyright}, {Version, Label3}, {Label2}, {Comments, Label1}});
 }
 
 std::array<QLabel *, 7> TAboutBox::Labels() const

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 
@@ -34,6 +35,7 @@ private slots:
     void namesFollowTheMoves();
     void timeFieldIsReadOnlyTextNamedAndRead();
     void timeFieldGivesItsCharactersPlaces();
+    void timeLabelIsALooseText();
     void levelsReadTheirNumbers();
     void levelGroupIsNamedOnce();
     void aboutIsADialogReadByItsTitle();
@@ -227,6 +229,19 @@ void TestAccessibility::timeFieldGivesItsCharactersPlaces()
     }
 }
 
+void TestAccessibility::timeLabelIsALooseText()
+{
+    // Orca 51 leaves a label of a shown object out of flat review, and
+    // reads the object without it: "Время:" is read as text of its own,
+    // beside the field, which its own name names.
+    QAccessibleInterface *Label = Reader("Edit1Label");
+    QCOMPARE(Label->role(), QAccessible::StaticText);
+    QCOMPARE(Label->text(QAccessible::Name), QStringLiteral("Время:"));
+    QCOMPARE(Label->relations().size(), 0);
+    QCOMPARE(Reader("Edit1")->relations(QAccessible::Label).size(), 0);
+    QCOMPARE(Reader("Edit1")->text(QAccessible::Name), QStringLiteral("Время"));
+}
+
 void TestAccessibility::levelsReadTheirNumbers()
 {
     for (int Level = 1; Level <= 10; ++Level) {
@@ -258,25 +273,75 @@ void TestAccessibility::aboutIsADialogReadByItsTitle()
     QCOMPARE(Window->text(QAccessible::Name), QStringLiteral("About"));
 }
 
+// What a reader takes as a window's text when it opens with nothing in it
+// focused, as Orca gathers it: the window's description, and the texts in
+// it that label nothing, in the order they stand (top, then left).
+struct WindowText
+{
+    QString Description;
+    QList<std::pair<QRect, QString>> Texts;
+    QStringList Related; // what has relations, and so is no loose text
+};
+
+static void Gather(QAccessibleInterface *Object, WindowText &Into)
+{
+    if (!Object->relations().isEmpty())
+        Into.Related << Object->object()->objectName();
+    const QString Name = Object->text(QAccessible::Name);
+    if (Object->role() == QAccessible::StaticText && !Name.isEmpty())
+        Into.Texts.append({Object->rect(), Name});
+    for (int Child = 0; Child < Object->childCount(); ++Child)
+        Gather(Object->child(Child), Into);
+}
+
+static WindowText TextOf(QWidget *Window)
+{
+    QAccessibleInterface *Root = QAccessible::queryAccessibleInterface(Window);
+    WindowText Text{Root->text(QAccessible::Description), {}, {}};
+    Gather(Root, Text);
+    std::sort(Text.Texts.begin(), Text.Texts.end(), [](const auto &A, const auto &B) {
+        return std::pair(A.first.top(), A.first.left()) < std::pair(B.first.top(), B.first.left());
+    });
+    return Text;
+}
+
 void TestAccessibility::aboutIsHeardWhole()
 {
-    // Nothing in About takes the focus: the reader says the window as it
-    // opens, its description whole, and no label on its own besides.
+    // Nothing in About takes the focus: a reader says the window as it
+    // opens, its title and its loose texts, but Orca (43 to 51) only texts
+    // of three words or more; and a description, which Orca 48 and 51 say
+    // twice, it must not have. Each line of labels is one text.
     TAboutBox About;
     About.Present();
-    const QString Description = QAccessible::queryAccessibleInterface(&About)->text(QAccessible::Description);
-    QCOMPARE(Description, QStringLiteral("Vel \"Зельмарки\". Vel soft. Version: 1.1. 09.02.2004. "
-                                         "Programmer: A. N. Other. www.example.org. e-mail: vs@example.org."));
-    const QList<QLabel *> Labels = About.findChildren<QLabel *>();
-    int Texts = 0;
-    for (QLabel *Label : Labels) {
+    QVERIFY(QTest::qWaitForWindowExposed(&About));
+    const WindowText Text = TextOf(&About);
+    QCOMPARE(Text.Description, QString());
+    QCOMPARE(Text.Related, QStringList());
+    QStringList Lines;
+    for (const auto &[Place, Line] : Text.Texts) {
+        QVERIFY2(Line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3, qPrintable(Line));
+        Lines << Line;
+    }
+    QCOMPARE(Lines, (QStringList{"Vel \"Зельмарки\" Vel soft", "Version: 1.1 09.02.2004", "Programmer: A. N. Other",
+                                 "www.example.org e-mail: vs@example.org"}));
+
+    // Each label is told once, where it stands: flat review, which reads
+    // texts by their places, finds it on its own line.
+    int Labels = 0;
+    for (QLabel *Label : About.findChildren<QLabel *>()) {
         if (Label->text().isEmpty())
             continue; // the picture
-        ++Texts;
-        QVERIFY2(Description.contains(Label->text()), qPrintable(Label->objectName()));
-        QVERIFY2(!QAccessible::queryAccessibleInterface(Label)->relations().isEmpty(), qPrintable(Label->objectName()));
+        ++Labels;
+        const QRect Shown(Label->mapToGlobal(QPoint(0, 0)), Label->size());
+        int Told = int(Text.Description.count(Label->text()));
+        for (const auto &[Place, Line] : Text.Texts) {
+            const int Times = int(Line.count(Label->text()));
+            QVERIFY2(Times == 0 || Place.contains(Shown), qPrintable(Label->objectName()));
+            Told += Times;
+        }
+        QVERIFY2(Told == 1, qPrintable(QStringLiteral("%1 told %2 times").arg(Label->objectName()).arg(Told)));
     }
-    QCOMPARE(Texts, 7);
+    QCOMPARE(Labels, 7);
 }
 
 void TestAccessibility::picturesHaveSpokenNames()

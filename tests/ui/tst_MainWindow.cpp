@@ -160,7 +160,6 @@ void TestMainWindow::startState()
     QVERIFY(!Control("Edit1")->isEnabled());
     QVERIFY(Control<QLineEdit>("Edit1")->isReadOnly());
     QVERIFY(!Control("Edit1Label")->isEnabled());
-    QCOMPARE(Control<QLabel>("Edit1Label")->buddy(), Control("Edit1"));
     QVERIFY(!Form->findChild<QTimer *>("Timer1")->isActive());
     QCOMPARE(Form->CellNo, 0);
     QCOMPARE(Form->Seconds, 0);
