@@ -3,10 +3,10 @@
 #
 # A whole game played by ear, for the tests on each desktop; sourced after
 # orca-session.sh, whose `hear` checks each step by what Orca says: the
-# levels, START, the board walked with the arrows, a move, the time, a won
-# game, About opened from the menu bar, heard whole, and closed. The board is
-# read through the accessibility tree only to know the answer and to find
-# the winning moves.
+# levels, START, the board walked with the arrows, a move, the time and its
+# label, a won game, About opened from the menu bar, heard whole and once,
+# reviewed line by line, and closed. The board is read through the
+# accessibility tree only to know the answer and to find the winning moves.
 #
 # `play_by_ear` starts the game with the caller's `start_game`, which returns
 # once keys typed reach the main window and sets GAME_PID, and leaves the
@@ -60,12 +60,14 @@ play_by_ear() {
     cell=1
 
     # The time, without leaving the board: flat review's line above the first
-    # row holds the field, read as it shows, then in words.
+    # row holds the field, read as it shows, then in words; the line above that
+    # holds its label.
     # The review keys are held as a hand holds them: Orca 51 handles a key only
     # after it has queued the key's release, and with an instant release it
     # takes the next review key for a new command, starting again at the focus.
     KEY_HOLD=150 hear "the time field's line in flat review" '^[0-9]+c\.' KP_Home
     KEY_HOLD=150 hear "the time in words" '^[0-9]+ секунд(а|ы)?\.?$' Insert+KP_Begin
+    KEY_HOLD=150 hear "the time's label, the line above" '^Время:\.?$' KP_Home
 
     # The arrows walk all of the board, each tile heard with its place, and an
     # arrow past the edge says so.
@@ -111,11 +113,26 @@ play_by_ear() {
     # may take the focus back from About.)
     hear "F10" 'СТАРТ' F10
     hear "О программе" 'О программе' Right
-    # Its title begins what is said, or follows the product's name (Orca 51).
-    about='(^|[[:space:]])About[[:space:]]'
+    # Heard as it opens: its title, then all it shows, line by line.
+    about='^About[[:space:]]'
     hear "About" "$about" Return
-    for part in 'Vel "Зельмарки"' 'Version: 1\.1' '09\.02\.2004' 'Vel soft' 'Programmer: A\. N\. Other'; do
-        hear "About, in it: $part" "$about.*$part"
+    local opened_at=$HEARD_FROM line names
+    hear "About, whole" "$about.*Vel \"Зельмарки\" Vel soft.*Version: 1\.1 09\.02\.2004.*Programmer: A\. N\. Other.*www\.example\.org e-mail: vs@example\.org"
+    # Flat review reads it line by line, as it stands; the window's title and
+    # its picture's name may stand on lines of their own above its text.
+    KEY_HOLD=150 hear "About in flat review" '.' KP_Up
+    for line in 'Vel "Зельмарки" Vel soft' 'Version: 1\.1 09\.02\.2004' 'Programmer: A\. N\. Other' 'www\.example\.org e-mail: vs@example\.org'; do
+        for _ in 1 2 3; do
+            KEY_HOLD=150 hear "the next line of About" '.' KP_Prior
+            heard_since | tail -n 1 | grep -Eq -- "^$line\.?\$" && continue 2
+            heard_since | tail -n 1 | grep -Eq -- '^(About|Vel soft)\.?$' || break
+        done
+        fail "About's line /$line/ not heard in flat review: $(said)"
     done
+    # Its text was said once as it opened: the product's name heard twice in
+    # all, then and on its line in the review.
+    HEARD_FROM=$opened_at
+    names=$(heard_since | grep -o 'Vel "Зельмарки"' | wc -l)
+    ((names == 2)) || fail "About's product name heard $names times, as it opened and in flat review: $(said)"
     hear "About closed" "Vel_Зельмарки 1\.1" Escape
 }
