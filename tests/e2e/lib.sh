@@ -177,7 +177,9 @@ find_about() {
 # as a command, not inside $(...): a subshell cannot wait for the game, and
 # reads a status of -1 when the game ends while the subshell runs.
 wait_game_end() {
-    eventually game_ended || fail "the game did not end"
+    # The sanitized game's leak check at its end alone may take seconds on a
+    # busy machine.
+    eventually 60 game_ended || fail "the game did not end: $(tail -n 20 "$WORK/game.log" 2>/dev/null)"
     GAME_STATUS=0
     wait "$GAME_PID" || GAME_STATUS=$?
     GAME_PID=
