@@ -25,7 +25,10 @@ from fifteen_solver import solve  # noqa: E402
 def tiles(pid):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == pid:
-            found = pyatspi.findAllDescendants(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+            # The window's own title bar, where the game draws one, holds
+            # push buttons too, which never take the focus.
+            found = pyatspi.findAllDescendants(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                               and o.getState().contains(pyatspi.STATE_FOCUSABLE))
             break
     else:
         sys.exit("the game is not on the AT-SPI bus")

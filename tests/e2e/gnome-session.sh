@@ -10,7 +10,8 @@
 #
 # gnome-shell.py drives it over its session bus, `gnome COMMAND` (its
 # header lists the commands): the monitor's scale, a keyboard on its seat,
-# its windows as it sees them, its overview, screenshots.
+# its windows as it sees them, its overview, screenshots; `shows` and
+# `main_window_focused` read its windows.
 
 if ! command -v gnome-shell >/dev/null; then
     echo "SKIP: gnome-shell is not installed (scripts/setup-debian installs it)"
@@ -20,6 +21,7 @@ command -v Xwayland >/dev/null || fail "Xwayland is missing (scripts/setup-debia
 command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (scripts/setup-debian installs it)"
 /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
     fail "python3-gi is missing (scripts/setup-debian installs it)"
+command -v jq >/dev/null || fail "jq is missing (scripts/setup-debian installs it)"
 
 RUNTIME=$WORK/runtime
 mkdir -m 700 "$RUNTIME"
@@ -106,6 +108,42 @@ gnome() {
     no) return 1 ;;
     *) fail "gnome-shell.py, asked \"$*\": $word $ANSWER $(cat "$WORK/gnome.err")" ;;
     esac
+}
+
+# Reads the shell's windows into WINDOWS, one a line: "TYPE FOCUSED TITLE",
+# TYPE 0 for a native Wayland client and 1 for an X11 one, FOCUSED true or
+# false.
+read_windows() {
+    gnome windows
+    WINDOWS=$(jq -r '.[] | "\(."client-type") \(."has-focus") \(.title)"' <<<"$ANSWER")
+}
+# Whether the shell shows a window titled $1, with the focus or without it
+# when $2 says which; sets TYPE to its client type.
+shows() {
+    local type focused title
+    read_windows
+    while read -r type focused title; do
+        if [[ $title == "$1" && ( -z ${2:-} || $focused == "$2" ) ]]; then
+            TYPE=$type
+            return 0
+        fi
+    done <<<"$WINDOWS"
+    return 1
+}
+# Whether the main window has the focus, and the shell's overview is gone.
+# The shell opens its overview as it starts, and takes the focus from a
+# window shown before that opening ends, and the keyboard until its closing
+# ends; a player then leaves the overview, as this does.
+main_window_focused() {
+    gnome overview off
+    [[ $ANSWER == false ]] && shows "$TITLE" true
+}
+windows_seen() { echo "windows (type, focus, title): ${WINDOWS//$'\n'/; }"; }
+
+# What the game printed (its protocol log left out), and whether it still runs.
+game_said() {
+    if game_ended; then echo -n "it has ended; "; else echo -n "it runs; "; fi
+    grep -v '^\[' "$WORK/game.log" | tail -n 40
 }
 
 # Whether the shell serves its Wayland and X displays and the bus; skips the

@@ -38,7 +38,8 @@ DISPLAY_CONFIG = ("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayCo
 REMOTE_DESKTOP = ("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop")
 # Linux input event codes, as the remote-desktop keyboard takes them.
 KEYS = {"Escape": 1, "Tab": 15, "Return": 28, "Shift": 42, "Alt": 56, "space": 57, "F10": 68,
-        "Up": 103, "Left": 105, "Right": 106, "Down": 108, "J": 36}
+        "Up": 103, "Left": 105, "Right": 106, "Down": 108, "Insert": 110, "J": 36, "C": 46,
+        "KP_Home": 71, "KP_Begin": 76}
 TIMEOUT_MS = 15000
 
 

@@ -17,44 +17,6 @@
 source "$(dirname "$0")/lib.sh"
 SHOT=${2:-}
 source "$(dirname "$0")/gnome-session.sh"
-command -v jq >/dev/null || fail "jq is missing (scripts/setup-debian installs it)"
-
-# Reads the shell's windows into WINDOWS, one a line: "TYPE FOCUSED TITLE",
-# TYPE 0 for a native Wayland client and 1 for an X11 one, FOCUSED true or
-# false.
-read_windows() {
-    gnome windows
-    WINDOWS=$(jq -r '.[] | "\(."client-type") \(."has-focus") \(.title)"' <<<"$ANSWER")
-}
-# Whether the shell shows a window titled $1, with the focus or without it
-# when $2 says which; sets TYPE to its client type.
-shows() {
-    local type focused title
-    read_windows
-    while read -r type focused title; do
-        if [[ $title == "$1" && ( -z ${2:-} || $focused == "$2" ) ]]; then
-            TYPE=$type
-            return 0
-        fi
-    done <<<"$WINDOWS"
-    return 1
-}
-# Whether the main window has the focus, and the shell's overview is gone.
-# The shell opens its overview as it starts, and takes the focus from a
-# window shown before that opening ends, and the keyboard until its closing
-# ends; a player then leaves the overview, as this does.
-main_window_focused() {
-    gnome overview off
-    [[ $ANSWER == false ]] && shows "$TITLE" true
-}
-windows_seen() { echo "windows (type, focus, title): ${WINDOWS//$'\n'/; }"; }
-
-# What the game printed (its protocol log left out), and whether it still runs.
-game_said() {
-    if game_ended; then echo -n "it has ended; "; else echo -n "it runs; "; fi
-    grep -v '^\[' "$WORK/game.log" | tail -n 40
-}
-
 start_gnome_shell 2560x1600
 gnome scale 2
 # The seat's keyboard, there before the game, which finds it at start.

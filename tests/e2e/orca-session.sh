@@ -11,8 +11,8 @@
 # at their defaults, and a runtime folder at $WORK/runtime; SESSION_ENV, a
 # command prefix that runs a program in it (none: the test's own
 # environment is the session's); and `press KEY...`, which types keys and
-# chords named as xdotool names them ("Right", "alt+Cyrillic_es"), each key
-# held KEY_HOLD milliseconds where that is set.
+# chords named as xdotool names them ("Right", "alt+Cyrillic_es"), holding
+# each KEY_HOLD milliseconds where that is set and the keyboard allows it.
 #
 # Orca runs in a pid namespace of its own. It starts only one of itself a
 # user and would end another if asked to replace it; in its own namespace it
@@ -29,15 +29,17 @@ command -v script >/dev/null || fail "script is missing (scripts/setup-debian in
 # Orca's own namespace, where its check for another Orca of this user sees
 # only itself. Where none can be made, the test runs only if no other Orca
 # of this user runs: it would refuse to start, and replacing it would end it.
+# (A chroot allows no user namespace.)
 ORCA_NS=(unshare --pid --fork --mount-proc --kill-child)
 ((EUID == 0)) || ORCA_NS=(unshare --map-current-user --pid --fork --mount-proc --kill-child)
-if ! "${ORCA_NS[@]}" true 2>/dev/null; then
-    ORCA_NS=()
-    if other=$(pgrep -u "$EUID" -x orca); then
-        echo "SKIP: another Orca of this user runs (pid $(echo $other)), and no pid namespace can be made here to start one beside it"
-        exit 77
-    fi
-fi
+"${ORCA_NS[@]}" true 2>/dev/null || ORCA_NS=()
+skip_beside_other_orca() {
+    local other
+    ((${#ORCA_NS[@]} == 0)) && other=$(pgrep -u "$EUID" -x orca) || return 0
+    echo "SKIP: another Orca of this user runs (pid $(echo $other)), and no pid namespace can be made here to start one beside it"
+    exit 77
+}
+skip_beside_other_orca
 
 SPEECH_PID= ORCA_PID=
 LOG=$WORK/orca.log
@@ -120,7 +122,15 @@ KEYFILE
 }
 # Ready once it enters its event loop, its listeners registered: "Starting
 # ATSPI registry" (Orca 43), "Starting Atspi main event loop" (48 and on).
-orca_ready() { grep -aiqs 'ORCA: Starting ATSPI' "$LOG"; }
+# One that ended first may have found another Orca started meanwhile.
+orca_ready() {
+    grep -aiqs 'ORCA: Starting ATSPI' "$LOG" && return 0
+    if ended "$ORCA_PID"; then
+        skip_beside_other_orca
+        fail "Orca ended at start: $(tail -c 2000 "$LOG" | tr -d '\r')"
+    fi
+    return 1
+}
 
 # What Orca handed to speech, one utterance a line, without its voice (a
 # dict, nested from Orca 48 on, after the quoted text).
