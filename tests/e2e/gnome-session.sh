@@ -99,7 +99,7 @@ gnome() {
     GNOME_ANSWERS=$((GNOME_ANSWERS + 1))
     # Longer than its calls may take: it answers each, if only with an
     # error, and a busy shell may take seconds.
-    eventually 20 eval '(($(wc -l <"$WORK/gnome.out") >= GNOME_ANSWERS))' ||
+    eventually 60 eval '(($(wc -l <"$WORK/gnome.out") >= GNOME_ANSWERS))' ||
         fail "gnome-shell.py did not answer \"$*\": $(cat "$WORK/gnome.err")"
     local word
     read -r word ANSWER < <(sed -n "${GNOME_ANSWERS}p" "$WORK/gnome.out")

@@ -39,8 +39,9 @@ REMOTE_DESKTOP = ("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDes
 # Linux input event codes, as the remote-desktop keyboard takes them.
 KEYS = {"Escape": 1, "Tab": 15, "Return": 28, "Shift": 42, "Alt": 56, "space": 57, "F10": 68,
         "Up": 103, "Left": 105, "Right": 106, "Down": 108, "Insert": 110, "J": 36, "C": 46,
-        "KP_Home": 71, "KP_Begin": 76}
-TIMEOUT_MS = 15000
+        "KP_Home": 71, "KP_Up": 72, "KP_Prior": 73, "KP_Begin": 76}
+# A shell beside other builds on two cores has taken over 15 s to answer.
+TIMEOUT_MS = 45000
 
 
 def call(target, method, args=None):
