@@ -52,7 +52,7 @@ start_game() {
     [[ $PLATFORM == wayland ]] || platform=(QT_QPA_PLATFORM=xcb) type=1
     "${AS_PLAYER[@]}" "${platform[@]}" "$GAME" >"$WORK/game.log" 2>&1 {GNOME_IN}>&- &
     GAME_PID=$!
-    eventually 20 main_window_focused ||
+    eventually 60 main_window_focused ||
         fail "the shell shows no main window of the game with the focus: $(windows_seen); the game: $(game_said)"
     [[ $TYPE == "$type" ]] || fail "the game runs as client type $TYPE (0 Wayland, 1 X11), not $PLATFORM"
     if [[ $PLATFORM == wayland ]]; then

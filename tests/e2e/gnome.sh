@@ -25,7 +25,9 @@ gnome keyboard
 # As the session starts a program: both displays named, no platform chosen.
 "${AS_PLAYER[@]}" WAYLAND_DEBUG=1 "$GAME" >"$WORK/game.log" 2>&1 {GNOME_IN}>&- &
 GAME_PID=$!
-eventually main_window_focused ||
+# A shell beside other builds has taken over ten seconds to close its
+# overview and hand the new window the focus (unstable).
+eventually 60 main_window_focused ||
     fail "the shell shows no main window of the game with the focus: $(windows_seen); the game: $(game_said)"
 [[ $TYPE == 0 ]] || fail "the game is no native Wayland client: client type $TYPE (1 is X11)"
 drawn_at_2() { [[ $(main_window_drawn) == "drawn at 2" ]]; }
@@ -63,7 +65,7 @@ game_ends_cleanly "Выход chosen from the menu bar"
 # The session's end (SIGTERM), on a game of its own.
 "${AS_PLAYER[@]}" WAYLAND_DEBUG=1 "$GAME" >"$WORK/game.log" 2>&1 {GNOME_IN}>&- &
 GAME_PID=$!
-eventually main_window_focused || fail "the shell shows no main window of the game with the focus: $(windows_seen)"
+eventually 60 main_window_focused || fail "the shell shows no main window of the game with the focus: $(windows_seen)"
 kill -TERM "$GAME_PID"
 game_ends_cleanly SIGTERM
 echo "e2e gnome: passed"
